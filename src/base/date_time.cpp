@@ -1,0 +1,40 @@
+#include "base/date_time.h"
+
+#include <QDateTime>
+#include <algorithm>
+#include <cmath>
+
+namespace tarnvik {
+namespace {
+
+constexpr double MsPerDay = 24 * 60 * 60 * 1000;
+
+QDate Epoch() {
+  return {1899, 12, 30};
+}
+
+}  // namespace
+
+TDateTime EncodeDate(int year, int month, int day) {
+  return static_cast<TDateTime>(Epoch().daysTo(QDate(year, month, day)));
+}
+
+TDateTime Now() {
+  const QDateTime now = QDateTime::currentDateTime();
+  return static_cast<TDateTime>(Epoch().daysTo(now.date())) + now.time().msecsSinceStartOfDay() / MsPerDay;
+}
+
+bool IsValidDateTime(TDateTime value) {
+  return value > EncodeDate(1, 1, 1) - 1 && value < EncodeDate(9999, 12, 31) + 1;
+}
+
+std::string FormatShortDateTime(TDateTime value) {
+  if (!IsValidDateTime(value)) return {};
+  const double days = std::trunc(value);
+  const double ms = std::min(std::nearbyint(std::abs(value - days) * MsPerDay), MsPerDay - 1);
+  const QDate date = Epoch().addDays(static_cast<qint64>(days));
+  const QTime time = QTime::fromMSecsSinceStartOfDay(static_cast<int>(ms));
+  return (date.toString("yy/MM/dd ") + time.toString("HH:mm")).toStdString();
+}
+
+}  // namespace tarnvik

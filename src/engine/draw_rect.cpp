@@ -1,0 +1,1 @@
+#include "engine/draw_rect.h"

@@ -14,6 +14,7 @@ class TFlagSprite : public TLifeSprite {
   using TBlock = std::array<std::array<int, BlockSize>, BlockSize>;
 
   TFlagSprite(TSprite* parent, TWorld& world);
+  ~TFlagSprite() override;
 
   void SetGuard(int time);
   // Lengthens the guard and raises the ring by one grade for a while. A new flag keeps steel for good.
@@ -32,6 +33,7 @@ class TFlagSprite : public TLifeSprite {
 
  private:
   TPoint BlockCell(int column, int row) const;
+  void LeaveGame();
   void SaveWalls();
   void RaiseWall(int column, int row, bool newFlag);
 };

@@ -36,6 +36,11 @@ enum class TCookieKind : std::uint8_t {
 };
 inline constexpr int CookieKindCount = 25;
 
+// Levels, life and armour.
+constexpr bool IsUpgrade(TCookieKind kind) {
+  return kind < TCookieKind::Score200;
+}
+
 // The item that gives an armour state other than None.
 constexpr TCookieKind CookieOf(TArmour armour) {
   return static_cast<TCookieKind>(static_cast<int>(TCookieKind::Amphibious) + static_cast<int>(armour) - 1);

@@ -17,14 +17,16 @@ class TCookieSprite : public TAutoSprite {
   void SetKind(TCookieKind value);
   // Applies the item to the tank that touched it; a computer tank leaves most items lying.
   void PickUp(TTankSprite& tank);
+  void RemoveSelf() override;
 
   TCookieKind Kind = TCookieKind::SpeedUp;
 
  private:
   void FlyOff(int takerSide);
   void ShowName(bool fromRight);
-
-  TWorld& FWorld;
 };
+
+// A new item that flies from (x, y) to a random place on the field.
+void ThrowCookie(TWorld& world, TCookieKind kind, double x, double y, int blinks);
 
 }  // namespace tarnvik

@@ -34,12 +34,12 @@ struct TWeaponInfo {
 
 // Mines do not fly: only their ammunition, heat and reload are read.
 inline constexpr std::array<TWeaponInfo, WeaponCount> Weapons{{
-    {1000, 1, 7000, -500, 7000, 1800, 8, 125, TImage{6}},
-    {50, 1, 10000, -750, 10000, 2750, 4, 75, TImage{6}},
-    {30, 1, 7000, -1500, 7000, 1200, 8, 180, TImage{7}},
-    {10, 8, 2500, 7500, 7500, 2750, 16, 400, TImage{8}},
-    {20, 1, 4000, 8000, 8000, 2750, 12, 300, TImage{8}},
-    {15, 3, 0, 0, 0, 0, 0, 350, TImage{}},
+    {1000, 1, 7000, -500, 7000, 1800, 8, 125, TImage::Burst16},
+    {50, 1, 10000, -750, 10000, 2750, 4, 75, TImage::Burst16},
+    {30, 1, 7000, -1500, 7000, 1200, 8, 180, TImage::Burst32A},
+    {10, 8, 2500, 7500, 7500, 2750, 16, 400, TImage::Burst32B},
+    {20, 1, 4000, 8000, 8000, 2750, 12, 300, TImage::Burst32B},
+    {15, 3, 0, 0, 0, 0, 0, 350, TImage::Mine},
 }};
 
 constexpr const TWeaponInfo& WeaponInfo(TWeapon weapon) {

@@ -13,6 +13,8 @@ class TLifeSprite : public TImageSprite {
 
   TLifeSprite(TSprite* parent, TWorld& world);
 
+  TWorld& World() const { return FWorld; }
+
   // Clamps to 0..MaxLife; reaching 0 starts the death.
   virtual void SetLife(int value);
   // An override chooses its death picture first and then calls this.
@@ -31,7 +33,7 @@ class TLifeSprite : public TImageSprite {
   int HurtDelay = 0;   // milliseconds until a fire can burn again
 
  protected:
-  TWorld& World() const { return FWorld; }
+  bool IsHurtBy(int damage) const { return Life >= 1 && damage >= 1 && !Invincible; }
 
  private:
   TWorld& FWorld;

@@ -6,15 +6,15 @@
 
 #include "base/rect.h"
 #include "world/directions.h"
-#include "world/items/cookie_kind.h"
 #include "world/tanks/enemy_kinds.h"
 #include "world/tanks/equipment.h"
 #include "world/tanks/life_sprite.h"
 
 namespace tarnvik {
 
-class TFireSprite;
-class TMineSprite;
+enum class THudItem : std::uint8_t;
+
+inline constexpr int TankSize = 32;
 
 // The driving commands carry the numbers of their directions.
 enum class TCommand : std::uint8_t { Up, Right, Down, Left, Brake, Fire, FireSpecial };
@@ -43,8 +43,6 @@ class TTankSprite : public TLifeSprite {
   void Fire(TWeapon weapon);
   void Hit(int damage, int attackerSide) override;
   void Die() override;
-  // An item that was knocked off (`lost`) lies only briefly.
-  void DropCookie(TCookieKind kind, bool lost);
 
   void SetSpeed(int level);
   void SetSlowed(bool value);
@@ -63,6 +61,10 @@ class TTankSprite : public TLifeSprite {
   bool SurvivesBlast(int level) const { return Invincible || level < Life; }
   // The top-left cell of the 2 x 2 block that the tank stands on.
   TPoint Cell() const;
+  // While the tank brakes for a turn, it is already shown facing the new way.
+  TDirection ShownDirection() const;
+  // Whether the tank could drive over the cell.
+  bool CanPass(TPoint cell) const;
   TRect GetShieldRect() const;
 
   // False in the hidden half of the blink that ends invincibility.
@@ -102,6 +104,30 @@ class TTankSprite : public TLifeSprite {
   int PowerLevel = -10;
   bool Active = true;  // false while a mine throws the tank
   TArmour Armour = TArmour::None;
+
+ protected:
+  void UpdateHud(THudItem item, bool blink);
+  // freezeTime is what is left of the freeze of this tank's side.
+  void UpdateBubble(int freezeTime);
+  bool TakesCommands(int freezeTime) const;
+
+ private:
+  // With less invincibility left than this the tank blinks in place of showing its bubble.
+  static constexpr int BlinkTime = 3000;
+
+  void Steer(TDirection toward);
+  int Grip(int change) const;
+  void RunTimers(int moveCount);
+  void Drive(int moveCount);
+  bool CanEnter(TPoint block) const;
+  bool IsAhead(const TSprite& other) const;
+  void FollowLevels();
+
+  bool ShowsBody() const { return HasAppeared() && !Dying; }
+  void ShowRow(TDirection direction, bool flash = false);
+  bool IsBlinking() const;
+  void AnimateOverlay(int moveCount);
+  TRect Box() const;
 };
 
 }  // namespace tarnvik

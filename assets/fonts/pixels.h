@@ -1,0 +1,31 @@
+// Small operations on pictures whose pixels are either solid or clear.
+#pragma once
+
+#include <QImage>
+
+namespace tarnvik::art {
+
+inline constexpr QRgb Outline = 0xFF10121A;
+
+QRgb Blend(QRgb from, QRgb to, double amount);
+QImage ClearImage(QSize size);
+void Paste(QImage& target, QPoint at, const QImage& source);
+QImage Outlined(const QImage& image);
+QImage Shrunk(const QImage& image, int size);
+// The picture on the colour that the game leaves out.
+QImage OnKey(const QImage& image, QRgb key);
+
+// The baked sprite sheets.
+class TSprites {
+ public:
+  explicit TSprites(const QString& folder);
+
+  QImage Tank(int look) const;  // facing up
+  QImage Badge(int bonusKind) const;
+
+ private:
+  QImage FTanks;
+  QImage FBadges;
+};
+
+}  // namespace tarnvik::art

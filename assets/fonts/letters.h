@@ -23,8 +23,8 @@ struct TFace {
 inline constexpr TFace SmallFace{.Cell = {8, 16},
                                  .Columns = {1.5, 2.75, 4, 5.25, 6.5},
                                  .Rows = {2.5, 4, 5.5, 7.5, 9.5, 11, 12.5, 13.5, 14.5},
-                                 .Stroke = 1.55,
-                                 .Outline = 0.8,
+                                 .Stroke = 1.4,
+                                 .Outline = 0.9,
                                  .Top = 0xFFFFFF,
                                  .Bottom = 0xE4EEF6};
 inline constexpr TFace MediumFace{.Cell = {12, 24},

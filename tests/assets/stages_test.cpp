@@ -1,3 +1,4 @@
+#include "platform/files/files.h"
 #include "stage/stage_file.h"
 #include "stages/stage_source.h"
 
@@ -92,6 +93,14 @@ TEST(Stages, TheCampaignUsesEverythingAndGetsHarder) {
   EXPECT_EQ(kinds.size(), 24U);
   EXPECT_EQ(hidden, (std::set{0, 1, 2, 3}));
   EXPECT_EQ(captions.size(), 20U);
+}
+
+TEST(Stages, TheirPicturesAreShipped) {
+  for (const TStageData& stage : ShippedStages()) {
+    for (const std::string& name : {stage.BG_Bitmap, stage.SI_Bitmap}) {
+      EXPECT_TRUE(FindInFolder(TARNVIK_ASSETS_DIR "/play/Map", name)) << stage.Caption << ": " << name;
+    }
+  }
 }
 
 // Settings on lines 2 to 6, "map" on line 7, rows on lines 8 to 37.

@@ -16,6 +16,9 @@ int main(int argc, char** argv) {
     assets.Save("editor/redo.png", RedoIcon());
     assets.Save("editor/layers.png", LayersIcon());
     assets.Save("editor/grid.png", GridIcon());
-    assets.Save("editor/eraser.png", EraserIcon());
+    const QImage chips = assets.Sheet("Back");
+    for (int brush = 0; brush < BrushCount; ++brush) {
+      assets.Save(QString("editor/brush%1.png").arg(brush), BrushIcon(brush, chips));
+    }
   });
 }

@@ -1,6 +1,7 @@
 #include "icons.h"
 
 #include "paint.h"
+#include "sheets.h"
 
 #include <array>
 
@@ -158,8 +159,17 @@ QImage GridIcon() {
   });
 }
 
-QImage EraserIcon() {
-  return Icon(16, DrawEraser);
+QImage BrushIcon(int brush, const QImage& chips) {
+  constexpr std::array<int, BrushCount> firstChips{-1, 0,  4,  8,  12, 24, 28, 30, 32, 34,
+                                                   36, 37, 38, 39, 40, 44, 48, 52, 56, 60};
+  if (brush == 0) {
+    return Icon(16, DrawEraser);
+  }
+  return Icon(16, [&](TBrushwork& p) {
+    // A dark bed shows which part of the cell a broken brick covers.
+    p.fillRect(QRectF(0, 0, 16, 16), QColor(0x39443c));
+    p.drawImage(0, 0, Pattern(chips, {16, 16}, firstChips.at(static_cast<std::size_t>(brush))));
+  });
 }
 
 QImage LoadGlyph() {

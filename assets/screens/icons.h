@@ -16,7 +16,10 @@ QImage UndoIcon();
 QImage RedoIcon();
 QImage LayersIcon();
 QImage GridIcon();
-QImage EraserIcon();
+
+inline constexpr int BrushCount = 20;
+// Brush 0 is the eraser; the others show their first chip, cut from the map sheet.
+QImage BrushIcon(int brush, const QImage& chips);
 
 QImage LoadGlyph();
 QImage OkGlyph();

@@ -1,6 +1,7 @@
 #include "world/animation/string_sprite.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "base/rounding.h"
@@ -11,6 +12,7 @@ namespace tarnvik {
 namespace {
 
 constexpr int TextZ = 20;
+constexpr int FullTurn = 256;
 constexpr int LowestChangeCount = -1000000;
 
 }  // namespace
@@ -59,6 +61,20 @@ void TStringSprite::TextChanged() {
 TRect TStringSprite::GetBoundsRect() const {
   return Bounds(Trunc(UseWorld ? WorldX() : X), Trunc(UseWorld ? WorldY() : Y), Width * FLongestLine,
                 Height * FLineCount);
+}
+
+// A glyph reaches beyond its cell when it is turned, or drawn at its own size into a smaller cell.
+TRect TStringSprite::GetDrawRect() const {
+  TRect rect = GetBoundsRect();
+  if (rect.Empty()) return rect;
+  if (!Effects) {
+    rect.Right += std::max(0, Image->Width() - Width);
+    rect.Bottom += std::max(0, Image->Height() - Height);
+    return rect;
+  }
+  if (Angle % FullTurn == 0) return rect;
+  const int margin = Trunc(std::hypot(Width, Height) - std::min(Width, Height)) / 2 + 2;
+  return {rect.Left - margin, rect.Top - margin, rect.Right + margin, rect.Bottom + margin};
 }
 
 void TStringSprite::DoDraw() {

@@ -25,6 +25,7 @@ class TStringSprite : public TAutoSprite {
 
   void SetImage(const TPictureCollectionItem& image) override;
   TRect GetBoundsRect() const override;
+  TRect GetDrawRect() const override;
   // Differs after every change of the text, which makes the engine repaint it.
   int GetDrawFrame() const override { return FChangeCount; }
   void DoDraw() override;

@@ -73,6 +73,21 @@ TEST_F(ScoreboardTest, TheComputerEarnsNoLivesByScore) {
   EXPECT_EQ(State.GetLives(ComputerSide), 0);
 }
 
+TEST_F(ScoreboardTest, ALifeWonAfterTheLastTankFellWaitsForTheTally) {
+  State.SetLives(1, 1);
+  State.StartStage();
+  State.AddScore(1, 9999);
+  State.AddHits(1, 1);
+  State.GetTank(1)->SetLife(0);
+  Step(61);
+  EXPECT_EQ(State.GetScore(1), 10004);
+  EXPECT_EQ(State.TotalLives(), 0);
+
+  State.EndStage();
+  State.AddScore(1, 100);
+  EXPECT_EQ(State.TotalLives(), 1);
+}
+
 TEST_F(ScoreboardTest, ADamagedSavedThresholdIsHarmless) {
   State.SetPlayerInfo(1, {.LifeStep = -5});
   State.AddScore(1, 10000);

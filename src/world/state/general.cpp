@@ -74,6 +74,7 @@ void TGeneral::SetMaxEnemies(int count) {
 }
 
 void TGeneral::StartStage() {
+  SetStageRunning(true);
   EnemiesOnField = 0;
   CookiesOnField = 0;
   CreateFlag(false);
@@ -96,6 +97,7 @@ void TGeneral::StartStage() {
 }
 
 void TGeneral::EndStage() {
+  SetStageRunning(false);
   for (int player = 1; player <= PlayerCount(); ++player) {
     TPlayerRecord& record = Record(player);
     record.CarryOver.Save(record.Tank);
@@ -107,6 +109,7 @@ void TGeneral::EndStage() {
 }
 
 void TGeneral::ClearWorld() {
+  SetStageRunning(false);
   const TSprite& engine = World().Engine;
   for (int i = engine.Count() - 1; i >= 0; --i) {
     TSprite& sprite = engine.Items(i);

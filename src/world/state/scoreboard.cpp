@@ -84,8 +84,10 @@ void TScoreboard::AddScore(int player, int points) {
   if (points == 0 || !IsSide(player)) return;
   TPlayerRecord& record = Record(player);
   record.Score = Saturated(std::int64_t{record.Score} + points);
-  // The computer's lives are its queue of tanks, which a score cannot add to.
-  if (IsPlayer(player) && EarnsExtraLife(record)) {
+  // A life won after the last tank fell would bring no tank, yet keep the stage from being lost: it waits
+  // for the tally. The computer's lives are its queue of tanks, which a score cannot add to.
+  const bool isOut = FStageRunning && record.Lives <= 0;
+  if (IsPlayer(player) && !isOut && EarnsExtraLife(record)) {
     SetLives(player, Saturated(std::int64_t{record.Lives} + 1));
     ++record.LifeStep;
   } else if (record.Score == 0) {

@@ -69,6 +69,7 @@ class TScoreboard {
 
   // One step of every side's combo and run of hits; a run that ends pays its bonus.
   void TickRuns();
+  void SetStageRunning(bool value) { FStageRunning = value; }
 
  private:
   template <typename T, typename TOwner>
@@ -86,6 +87,7 @@ class TScoreboard {
   TWorld& FWorld;
   std::vector<TPlayerRecord> FPlayers{1};
   int FCredits = 0;
+  bool FStageRunning = false;
 };
 
 }  // namespace tarnvik

@@ -67,20 +67,25 @@ double Swell(TVec point) {
   return 1 - nearest / 6.5;
 }
 
+// Neighbouring cells show different frames. The swells change colour with age far more than the creases
+// between them, so that no cell stands out as a square.
 TBitmap BlastFrame(int frame) {
-  constexpr std::array<double, AnimationFrames> thinning{0.42, 0.05, -0.3, -0.3, -0.1, 0.12, 0.33, 0.55};
-  constexpr std::array<double, AnimationFrames> heat{0.85, 0.88, 0.8, 0.68, 0.55, 0.4, 0.22, 0.06};
+  constexpr std::array<double, AnimationFrames> thinning{0.34, 0.1, -0.04, -0.1, -0.04, 0.1, 0.28, 0.52};
+  constexpr std::array<double, AnimationFrames> heat{0.95, 0.92, 0.84, 0.74, 0.62, 0.46, 0.24, 0.06};
+  constexpr double creaseHeat = 0.36;
   const TShape middle = Box(CellSize, CellSize, 2 * CellSize, 2 * CellSize);
   const auto step = static_cast<std::size_t>(frame);
   return Plot(3 * CellSize, [&](int x, int y) -> TPixel {
     const TVec point{x + 0.5, y + 0.5};
-    const double outside = std::max(middle.Distance(point), 0.0) / 12;
+    const double outside = std::max(middle.Distance(point), 0.0) / 15;
     const double density = Swell(point) - 1.05 * outside * outside * outside;
-    if (density < thinning.at(step)) {
+    const double depth = (density - thinning.at(step)) / (1 - thinning.at(step));
+    if (depth < 0) {
       return std::nullopt;
     }
     const double light = Swell(point + TVec{1, 1}) - 0.4;
-    return Lit(Ramp(Heat, heat.at(step) + 0.26 * light - 0.24 * outside), 0.12 * light);
+    const double warmth = std::lerp(creaseHeat, heat.at(step), std::min(0.2 + 1.3 * depth, 1.0));
+    return Lit(Ramp(Heat, warmth + 0.16 * light), 0.12 * light);
   });
 }
 

@@ -86,7 +86,7 @@ TBitmap Frozen(int frame, bool thawing) {
   TBitmap picture = Plot(BubbleSize, [&](int x, int y) -> TPixel {
     const bool inside = block.Distance({x - 23.5, y - 23.5}) < 0;
     const bool glare = (x + y + 24 - 3 * frame) % 24 < 3;
-    const bool rime = x % 2 == 0 && y % 2 == 0;
+    const bool rime = x % 2 == 0 && y % 2 == 0 && Length({x - 23.5, y - 23.5}) > 12;
     return inside && !thawing && (glare ? (x + y) % 2 == 0 : rime) ? TPixel(Frost) : std::nullopt;
   });
   picture.Paste(easel.Picture().Outlined(Lit(Sea, -0.3)), 0, 0);

@@ -79,11 +79,11 @@ void Trooper(TEasel& easel, const TLivery& livery) {
 void Scout(TEasel& easel, const TLivery& livery) {
   Wheels(easel, 5, 10, -7);
   Wheels(easel, 7, 12, 9);
-  easel.Solid(Symmetric({{1.5, -14}, {5, -8}, {5, 0}, {8, 6}, {7, 12}}), livery.Hull, 2);
+  easel.Solid(Symmetric({{2, -11}, {5, -7}, {5, 0}, {8, 6}, {7, 12}}), livery.Hull, 2);
   Skirts(easel, livery, 11, -3, 7);
   Grille(easel, 4, 8);
   for (const double x : {-2.0, 2.0}) {
-    easel.Solid(Box(x - 1, -12, x + 1, 0), Iron, 1, 0.5);
+    Barrel(easel, x, 1, -15, 0);
   }
   easel.Solid(Symmetric({{3, -4}, {5, 1}, {4, 6}}), livery.Top, 2, 1.6);
   easel.Flat(Box(-2, -1, 2, 1), Crimson);
@@ -151,7 +151,7 @@ constexpr std::array<TFamily, 6> Families{{
     {Scout, {190, 178, 150}, {134, 116, 96}},
     {Burner, {206, 66, 62}, {142, 34, 54}},
     {Breaker, {96, 124, 176}, {58, 74, 128}},
-    {Launcher, {134, 152, 74}, {78, 104, 56}},
+    {Launcher, {168, 180, 88}, {116, 126, 54}},
     {Sapper, {158, 112, 204}, {102, 62, 152}},
 }};
 

@@ -72,13 +72,10 @@ TEST(Sprites, SheetsHaveTheirSizesAndKeepTheirKeysApartIn16Bits) {
 TEST(Sprites, NoPatternIsBlankOrACopyOfAnother) {
   for (const TSheet& sheet : Sheets) {
     const QString name = sheet.Name;
-    // Shadows and the thin first and last frames of a blast have clear patterns; these loops pass a frame
-    // twice.
-    const bool mayBeBlank = name == "Shadow" || name == "_B_Explose";
-    const bool mayRepeat = name == "Back" || name == "B_Mine";
-    if (mayBeBlank) {
-      continue;
+    if (name == "Shadow" || name == "_B_Explose") {
+      continue;  // some of their patterns are rightly blank
     }
+    const bool mayRepeat = name == "Back" || name == "B_Mine";  // a pulse passes the same frame twice
     const QImage image = Load(name);
     QList<QImage> seen;
     for (int i = 0; i < image.width() * image.height() / (sheet.PatternSize * sheet.PatternSize); ++i) {

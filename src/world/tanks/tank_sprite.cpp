@@ -407,7 +407,7 @@ TRect TTankSprite::GetDrawRect() const {
 std::size_t TTankSprite::GetDrawLook() const {
   const auto overlay = GetOverlayRecord();
   const std::size_t look = TImageSprite::GetDrawLook() * 31 + (overlay ? overlay->Frame + 1 : 0);
-  return look * 2 + (Flash ? 1 : 0);
+  return look * 4 + (IsBlinking() ? 2 : 0) + (Flash ? 1 : 0);
 }
 
 TRect TTankSprite::GetShieldRect() const {

@@ -197,10 +197,10 @@ TEST_F(TankDamage, HostileFiresBurnAtIntervals) {
 }
 
 TEST_F(TankDamage, ExplodesWhereItStoodWhenItDrivesToItsDeath) {
-  TEnemyTank& tank = Enemy(0, 176, 160);
   auto& fire = Add<TFireSprite>();
   fire.Place({11, 10});
-  fire.StartDelay = 0;
+  Move(10);
+  TEnemyTank& tank = Enemy(0, 176, 160);
   tank.Speed = 280;
   Move();
   EXPECT_EQ(Bounds(static_cast<int>(tank.X), static_cast<int>(tank.Y), tank.Width, tank.Height),

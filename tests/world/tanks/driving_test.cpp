@@ -96,6 +96,7 @@ TEST_F(TankDriving, StopsAtEitherCellOfItsFrontEdge) {
       Drive(*this, tank, command, 3);
       EXPECT_EQ(tank.X != 160 || tank.Y != 160, obstacle.Passes) << cell.X << ", " << cell.Y;
     }
+    World.GroundMap.SetChip(cell.X, cell.Y, ChipNone);
   }
 }
 

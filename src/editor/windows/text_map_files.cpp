@@ -1,0 +1,51 @@
+#include "editor/windows/text_map_files.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QSaveFile>
+#include <stdexcept>
+
+#include "editor/document/text_map.h"
+#include "platform/files/files.h"
+#include "platform/forms/message_box.h"
+
+namespace karto {
+
+using namespace tarnvik;
+
+TTextMapFiles::TTextMapFiles(TStageDocument& document, QWidget& owner)
+    : FDocument(document), FOwner(owner), FFolder(QCoreApplication::applicationDirPath()) {}
+
+QString TTextMapFiles::ChooseFile(bool saving) {
+  QFileDialog dialog(&FOwner, {}, FFolder, "Stage Text Map (*.txt);;All File (*.*)");
+  dialog.setDefaultSuffix("txt");
+  dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  if (dialog.exec() != QDialog::Accepted) return {};
+  QString file = dialog.selectedFiles().value(0);
+  FFolder = QFileInfo(file).absolutePath();
+  return file;
+}
+
+void TTextMapFiles::Import() {
+  const std::string file = ChooseFile(false).toStdString();
+  if (file.empty()) return;
+  const auto text = ReadTextFile(file);
+  if (!text) throw std::runtime_error("Cannot open file " + file);
+  if (!LoadFromText(FDocument, *text)) {
+    ShowMessageBox(&FOwner, "Cannot Load Text Map Data!", "loading Stage", {TBoxButtons::OkCancel});
+  }
+}
+
+void TTextMapFiles::Export() {
+  const QString name = ChooseFile(true);
+  if (name.isEmpty()) return;
+  const QByteArray text = QByteArray::fromStdString(SaveToText(FDocument));
+  // Not ReplaceFile: it matches names in any case, and could hit a file that the dialog did not ask about.
+  QSaveFile file(name);
+  if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
+    throw std::runtime_error("Cannot create file " + name.toStdString());
+  }
+}
+
+}  // namespace karto

@@ -185,8 +185,8 @@ QImage TundraGround() {
 
 QImage MarshGround() {
   QImage image = Shade([](int x, int y) {
-    return Mix(Soil(x, y, 0x474f33, 0x515536, 0x405640, 6), 0x3a382a,
-               0.8 * Patches(x, y * 3 / 2, 55, 0.6, 18));
+    return Mix(Soil(x, y, 0x474f33, 0x515536, 0x45543a, 6), 0x3c3a2a,
+               0.6 * Patches(x, y * 3 / 2, 55, 0.6, 18));
   });
   Grass(image, 1300, 0x86884c, 8);
   Pebbles(image, 500, 0x64804a, 1.6);
@@ -217,11 +217,13 @@ QImage FoundryGround() {
 QImage CitadelGround() {
   QImage image = Shade([](int x, int y) {
     QColor color = Soil(x, y, 0x524f5c, 0x4b4a56, 0x4a5448, 8);
-    // A worn compass rose, inlaid in the middle of the courtyard.
+    // A worn star, inlaid in the middle of the courtyard.
     const double across = std::abs(x - 319.5);
     const double down = std::abs(y - 239.5);
     const double radius = std::hypot(across, down);
-    const double star = Ramp(150, 146, std::max(across, down) + 4.5 * std::min(across, down));
+    const double points = std::max(across, down) + 3 * std::min(across, down);
+    const double diagonals = 0.707 * (across + down + 3 * std::abs(across - down));
+    const double star = Ramp(96, 93, std::min(points, diagonals));
     const double rings = Ramp(3, 1.5, std::abs(radius - 112)) + Ramp(1.8, 0.5, std::abs(radius - 100));
     color =
         Mix(color, 0x8c7c5c, std::max(star, rings) * 0.36 * Ramp(0.1, 0.6, Fractal(x / 20.0, y / 20.0, 3)));

@@ -174,9 +174,11 @@ QImage BrushIcon(int brush, const QImage& chips) {
 
 QImage LoadGlyph() {
   return Icon(24, [](TBrushwork& p) {
-    p.Shape(Polygon({{4, 2.4}, {14.4, 2.4}, {11.6, 5.8}, {14.4, 9.2}, {4, 9.2}}), Fade(2, 9, 0xffd98a, Amber),
+    p.Shape(Polygon({{4, 2.4}, {14.4, 2.4}, {11.6, 5.8}, {14.4, 9.2}, {4, 9.2}}), Fade(2, 9, Teal, 0x1c8c8c),
             0.6);
-    p.fillRect(QRectF(4, 5, 7.6, 1.6), QColor(Rust));
+    p.fillPath(
+        Polygon({{7.8, 3.2}, {8.6, 5}, {10.4, 5.8}, {8.6, 6.6}, {7.8, 8.4}, {7, 6.6}, {5.2, 5.8}, {7, 5}}),
+        QColor(0xffd048));
     p.Shape(Box(2.6, 1.2, 1.3, 13.6), QColor(Snow), 0.6);
   });
 }

@@ -77,18 +77,24 @@ void Turret(const TModel& m, QRgb paint, double lift) {
   m.Rod(barrel(1), barrel(1.003), 0.11, 0.11, 0);
 }
 
-// A swallow-tailed pennant; `place` maps a point of the cloth, both ways in 0..1, into the model.
+// The players' swallow-tailed flag, a gold star on teal. `place` maps a point of the cloth, both
+// ways in 0..1, into the model.
 template <typename TPlace>
 void Pennant(const TModel& m, TPlace place) {
-  constexpr int Columns = 18;
-  constexpr int Rows = 10;
+  constexpr int Columns = 120;
+  constexpr int Rows = 80;
+  const auto reach = [](double v) { return 0.76 + 0.48 * std::abs(v - 0.5); };
   const auto at = [&](int column, int row) {
     const double v = 1.0 * row / Rows;
-    return place((0.72 + 0.56 * std::abs(v - 0.5)) * column / Columns, v);
+    return place(reach(v) * column / Columns, v);
   };
   for (int row = 0; row < Rows; ++row) {
-    const QRgb color = row < 4 ? Amber : (row < 6 ? Snow : Teal);
+    const double v = (row + 0.5) / Rows;
     for (int column = 0; column < Columns; ++column) {
+      const double u = reach(v) * (column + 0.5) / Columns;
+      const bool star = std::pow(1.8 * std::abs(u - 0.36), 0.6) + std::pow(std::abs(v - 0.5), 0.6) < 0.56;
+      const bool hem = std::abs(v - 0.5) > 0.44 || column > Columns - 7;
+      const QRgb color = star ? 0xffd048 : (hem ? Snow : 0x1c8c8c);
       m.Triangle(at(column, row), at(column + 1, row), at(column, row + 1), color);
       m.Triangle(at(column + 1, row), at(column + 1, row + 1), at(column, row + 1), color);
     }
@@ -143,7 +149,8 @@ void Pine(const TModel& m, QRgb needles, bool snowy) {
     const double radius = 1.55 - 0.26 * tier;
     branches.Rod({}, {0, 1.7, 0}, radius, 0, Shaded(needles, 0.24 - 0.06 * tier), 7);
     if (snowy) {
-      branches.Rod({0, 0.35, 0}, {0, 1.75, 0}, radius * 0.84, 0, Snow, 7);
+      // Turned against the branches, the snow shows between them in ragged tongues.
+      branches.Part({}, 26).Rod({0, 0.12, 0}, {0, 1.85, 0}, radius * 0.92, 0, Snow, 7);
     }
   }
 }

@@ -49,7 +49,7 @@ QImage MeadowScene() {
   Tank(land.At(6.5, 22, -30), Teal, 50);
   House(land.At(19, 46, 35, 1.2), 0xa83c2c);
   House(land.At(25, 54, -20), Brass);
-  BrickWall(land.At(4.4, 13.4, 12), 6, 2);
+  BrickWall(land.At(4.6, 13.4, 12, 0.6), 8, 2);
   land.Grove({-26, 34, 10, 18}, 9, 1.4);
   return land.Paint();
 }
@@ -65,7 +65,7 @@ QImage ForestScene() {
                    .DistantPines = 1600,
                    .Tufts = 1400},
                   {0x24485a, 0x9cb89c, 0xf0dc98, 0x688484, 0x183c3c, 260, 0.4});
-  Tank(land.At(1.6, 14.5, -148), Amber, -25);
+  Tank(land.At(2.2, 15, -148), Amber, 20);
   Tank(land.At(-5, 27, -50), Teal, 15);
   land.Grove({-30, 30, 18, 32}, 34, 2);
   land.Grove({13, 28, 18, 34}, 36, 2);
@@ -202,21 +202,32 @@ QImage CitadelScene() {
                    .Mountains = 125},
                   {0x1c1838, 0xa06c84, 0xe0b098, 0x646890, 0x181a30, 600, 0.6});
   Castle(land.At(0, 92, 0, 1.15));
-  Tank(land.At(-4.6, 14.5, 32), Amber, 14);
-  Tank(land.At(5, 15.5, 152), Teal, -16);
+  Tank(land.At(-4.4, 16, 42), Amber, 22, 0.9);
+  Tank(land.At(4.6, 16.5, 140), Teal, -24, 0.9);
   Barrier(land.At(0.4, 24, 20));
   Barrier(land.At(-10, 23, 70));
   return land.Paint();
 }
 
-QImage WatchScene(const TCamera& camera) {
-  TLandscape land(Coast, Dusk, camera);
-  Tank(land.At(-4.9, 15, -32), Amber, 22);
-  Tank(land.At(5.2, 15.5, -146), Teal, -24);
-  Flag(land.At(-13, 26, 0, 0.85));
+QImage TitleScene() {
+  TLandscape land(Coast, Dusk, {.Horizon = 280});
+  Tank(land.At(-5, 17, -118), Amber, -2, 0.9);
+  Tank(land.At(5, 17, -62), Teal, 2, 0.9);
+  Flag(land.At(-14, 29, 0, 0.9));
   Lighthouse(land.At(34, 76, 0, 0.8));
   QImage picture = land.Paint();
   land.Light(picture, {34, 13, 76}, 6, Tint(Brass, 90));
+  return picture;
+}
+
+QImage StartScene(const TCamera& camera) {
+  TLandscape land(Coast, Dusk, camera);
+  Tank(land.At(-9.2, 22, -62), Amber, 4, 0.6);
+  Tank(land.At(6.5, 16, -118), Teal, -4, 0.6);
+  Flag(land.At(-15, 28.5));
+  Lighthouse(land.At(30, 70));
+  QImage picture = land.Paint();
+  land.Light(picture, {30, 16.1, 70}, 7, Tint(Brass, 90));
   return picture;
 }
 
@@ -241,8 +252,8 @@ QImage NightScene() {
 QImage VictoryScene() {
   TLandscape land(Coast, {0x27548a, 0xf0c888, 0xffdc9c, 0x7c88a4, 0x205068, 650}, {.Horizon = 280});
   Flag(land.At(-0.3, 19, 0, 0.95));
-  Tank(land.At(-4.8, 16, -140), Amber, -10, 1.3);
-  Tank(land.At(4.8, 16, -40), Teal, 10, 1.3);
+  Tank(land.At(-4.7, 17.5, -130), Amber, -10, 1.5);
+  Tank(land.At(4.9, 17.5, -50), Teal, 10, 1.5);
   land.Grove({-17, 23, 5, 6}, 5, 1.2);
   land.Grove({12, 23, 5, 6}, 4, 1.2);
   return land.Paint();
@@ -256,7 +267,7 @@ QImage DefeatScene() {
                    .Peaks = 0x9c9498,
                    .DistantPines = 0,
                    .Tufts = 100},
-                  {0x14141e, 0x8c4030, 0xb88468, 0x585c74, 0x141218, 500, 0.66}, {.Horizon = 280});
+                  {0x14141e, 0x8c4030, 0xd8a488, 0x6c7088, 0x141218, 500, 0.66}, {.Horizon = 280});
   FallenFlag(land.At(-4, 16.5));
   Tank(land.At(4.8, 17, -150), 0x54483c, 75, -0.9);
   Tank(land.At(-7, 27, -35), EnemyCrimson, -10);

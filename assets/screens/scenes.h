@@ -15,7 +15,8 @@ QImage FoundryScene();
 QImage CitadelScene();
 
 // Both players at the edges of the picture, guarding the sound at dusk.
-QImage WatchScene(const TCamera& camera);
+QImage TitleScene();
+QImage StartScene(const TCamera& camera);
 // One tank under a lighthouse, for a narrow or a small picture.
 QImage BeaconScene(const TCamera& camera);
 QImage NightScene();

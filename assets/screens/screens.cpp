@@ -53,7 +53,7 @@ void Frame(TBrushwork& p, const QRectF& picture) {
 }  // namespace
 
 QImage StartBackdrop() {
-  QImage picture = WatchScene({.Size = {535, 350}, .Horizon = 150, .Focal = 470});
+  QImage picture = StartScene({.Size = {535, 350}, .Horizon = 150, .Focal = 470});
   TBrushwork p(picture);
   p.Logo({267, 21}, 24);
   Frame(p, picture.rect());
@@ -100,14 +100,14 @@ QImage EditorSplash() {
   QImage picture = BeaconScene(camera);
   TBrushwork p(picture);
   p.fillRect(QRectF(0, 0, 400, 130), Fade(0, 130, Tint(Ink, 130), Tint(Ink, 0)));
-  p.Logo({150, 44}, 40);
-  p.Heading({112, 94}, "地图编辑器", 26, Snow, 5);
+  p.Logo({120, 34}, 35);
+  p.Heading({120, 78}, "地图编辑器", 24, Snow, 7);
   Frame(p, picture.rect());
   return picture;
 }
 
 QImage TitlePicture() {
-  QImage picture = WatchScene({.Horizon = 285});
+  QImage picture = TitleScene();
   TBrushwork p(picture);
   p.Glow({320, 250}, {380, 150}, Tint(Ink, 150));
   p.Logo({317, 88}, 76);
@@ -117,25 +117,24 @@ QImage TitlePicture() {
 QImage HiscorePicture() {
   QImage picture = NightScene();
   TBrushwork p(picture);
-  p.fillRect(picture.rect(), Fade(0, 480, Tint(Ink, 70), Tint(Ink, 150)));
+  p.fillRect(picture.rect(), Fade(0, 480, Tint(Ink, 20), Tint(Ink, 110)));
   constexpr int Ranks = 10;
   constexpr int Pitch = 45;
   for (int rank = 0; rank < Ranks; ++rank) {
-    const QRectF row(14, Pitch * rank + 1, 612, Pitch - 2);
+    const QRectF row(14, Pitch * rank + 17, 612, Pitch - 2);
     p.fillPath(Chamfered(row, 6), Tint(Ink, 95));
     constexpr std::array<QRgb, 3> medals{Brass, 0xc4ced6, 0xc07848};
     p.fillRect(QRectF(14, row.top() + 6, 3, row.height() - 12),
                rank < 3 ? QColor(medals[static_cast<std::size_t>(rank)]) : Tint(Steel, 110));
   }
-  p.Heading({556, 465}, "HALL OF FAME", 14, Brass, 2);
-  p.Logo({62, 464}, 14);
+  p.Heading({320, 9}, "HALL OF FAME", 13, Brass, 5);
   return picture;
 }
 
 QImage StageInPicture(QImage scene) {
   TBrushwork p(scene);
   // Under the stage's number and its name.
-  p.Glow({310, 230}, {340, 130}, Tint(Ink, 95));
+  p.Glow({320, 240}, {340, 140}, Tint(Ink, 115));
   p.end();
   return scene;
 }

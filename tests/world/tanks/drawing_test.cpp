@@ -25,9 +25,11 @@ TEST_F(TankDrawing, TheOverlayLeavesNoTrail) {
        {std::pair{TArmour::Shield, 4}, {TArmour::MemoryOfSea, 2}, {TArmour::None, 0}}) {
     tank.SetArmour(armour);
     for (const TCommand command : {TCommand::Up, TCommand::Right, TCommand::Down, TCommand::Left}) {
+      // The first frame turns the tank on the spot, where nothing else repaints its surroundings.
+      tank.Speed = 0;
       for (int i = 0; i < 8; ++i) {
         tank.Control(command);
-        Move();
+        if (i > 0) Move();
         Repaint();
         ASSERT_EQ(PaintedPixels(), TankSize * (TankSize + overhang));
       }

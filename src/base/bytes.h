@@ -47,7 +47,10 @@ class TByteWriter {
  public:
   const TBytes& Data() const { return FData; }
 
-  void Bytes(TByteSpan bytes) { FData.insert(FData.end(), bytes.begin(), bytes.end()); }
+  // Byte by byte: GCC 12 takes an optimised range insert into an empty vector for an overflow.
+  void Bytes(TByteSpan bytes) {
+    for (const std::uint8_t byte : bytes) U8(byte);
+  }
   void Zeros(std::size_t count) { FData.resize(FData.size() + count); }
 
   void U8(std::uint8_t value) { FData.push_back(value); }

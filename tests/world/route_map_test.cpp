@@ -62,6 +62,13 @@ TEST_F(RouteMapTest, AGapTooNarrowForATankTakesTheMeanOfItsNeighbours) {
   EXPECT_EQ(Cost(10, 10), 2112);
 }
 
+TEST_F(RouteMapTest, AGapStaysDearUnderAStandingTank) {
+  TEnemyTank& tank = State.CreateEnemy(0);
+  tank.X = CellSize;
+  tank.Y = CellSize;
+  EXPECT_EQ(Cost(1, 1), (2 * RouteImpassable + Cost(2, 1) + Cost(1, 2)) / 4);
+}
+
 TEST_F(RouteMapTest, AWalledInRegionIsStillFlooded) {
   FillChips(World.WallMap, 4, 4, 7, 7, ChipIndestructible);
   FillChips(World.WallMap, 5, 5, 5, 5, ChipNone);

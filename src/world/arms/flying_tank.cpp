@@ -65,6 +65,10 @@ void TFlyingTank::Land() {
   // A wreck shows its explosion, which has no rows to turn to.
   if (!Tank->Dying) Tank->SetDirection(ToDirection(quarterTurns));
   SetInPlay(*Tank, true);
+  // Beyond the border no shot reaches a tank, so it must not sit out its landing blast there: the stage
+  // could never be won. The delay is left over from before the throw.
+  const TPoint cell = Tank->Cell();
+  if (!IsFieldCell(cell.X, cell.Y) || !IsFieldCell(cell.X + 1, cell.Y + 1)) Tank->BlastDelay = 0;
   if (Level > 0) TExploseSprite::CreateAt(*this, FWorld, Tank->PowerLevel, NeutralSide);
   Tank = nullptr;
 }

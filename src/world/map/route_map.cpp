@@ -176,8 +176,11 @@ class TRouteBuilder {
     }
   }
 
+  // The cell itself does not count: one that is queued twice has a cost by its second turn.
   int FirstCostFrom(TPoint cell, TPoint step) const {
-    while (Get(cell) < 0) cell = cell + step;
+    do {
+      cell = cell + step;
+    } while (Get(cell) < 0);
     return Get(cell);
   }
 

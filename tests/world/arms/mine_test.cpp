@@ -110,6 +110,20 @@ TEST_F(TMineTest, OnlyATankThatWillSurviveIsHeldOnTheField) {
   EXPECT_LT(doomed.X, -100);
 }
 
+TEST_F(TMineTest, TankThrownOffTheFieldDiesThereEvenJustAfterAnotherBlast) {
+  for (const int blastDelay : {0, 250}) {
+    TTankSprite& tank = Enemy({32, 300}, 2);
+    tank.SetPower(0);
+    tank.BlastDelay = blastDelay;
+    TFlyingTank& carrier = Throw(tank, -100);
+    carrier.Level = 3;
+    FinishFlight(carrier);
+    Move(20);
+    EXPECT_TRUE(tank.Dying) << blastDelay;
+    ClearField();
+  }
+}
+
 TEST_F(TMineTest, WreckBurnsInFlightAndShowsItsExplosionOnLanding) {
   TTankSprite& tank = Enemy({160, 160}, 1);
   tank.SetLife(0);

@@ -1,0 +1,64 @@
+#include "game/game.h"
+
+#include "base/format.h"
+#include "platform/files/files.h"
+#include "platform/graphics/picture.h"
+#include "stage/chips.h"
+#include "world/map/tiles.h"
+
+namespace tarnvik {
+
+TDXImageList LoadBuiltInImages() {
+  TDXImageList images = CreateImageList();
+  for (int index = 0; index < ImageCount; ++index) {
+    const TImageItem& item = ImageItems[index];
+    if (item.Width > 0)
+      images.Items(index).SetPicture(DecodeBitmap(ReadResource(Format(":/images/%s.bmp", item.Name))));
+  }
+  return images;
+}
+
+TGame::TGame(TGameMode mode, TGameShell& shell, std::filesystem::path dataFolder, const TOptionData& options)
+    : Mode(mode),
+      Shell(shell),
+      DataFolder(std::move(dataFolder)),
+      World(Images, {.Seed = shell.NewSeed(),
+                     .HiscoreFile = DataFolder / "Hiscore.Dat",
+                     .FireLayers = mode == gmClient}) {
+  World.WallMap.OnChange = [this](TChipsSprite&, int x, int y) { ChipChanged(x, y); };
+  World.GameState.SetInput(1, &Options.Input1);
+  World.GameState.SetInput(2, &Options.Input2);
+  Screens.SetScreen(gsHiscore);
+  ApplyOptions(options);
+}
+
+void TGame::ApplyOptions(const TOptionData& options) {
+  Options = options;
+  TGeneral& state = World.GameState;
+  state.Hud.SetHudAlpha(options.DoDrawEx);
+  Pictures.SetShadowAlpha(options.ShadowAlpha);
+  for (int player = 1; player <= LocalPlayerCount; ++player)
+    state.SetName(player, options.PlayerNames[player - 1]);
+  if (Screens.CurrentScreen() == gsTitle) state.SetDifficulty(options.Difficulty);
+}
+
+TOptionData TGame::CurrentOptions() const {
+  TOptionData options = Options;
+  const TGeneral& state = World.GameState;
+  options.DoDrawEx = state.Hud.HudAlpha();
+  options.PlayerNames = {state.GetName(1), state.GetName(2)};
+  return options;
+}
+
+void TGame::ChipChanged(int x, int y) {
+  if (World.WallMap.CurrentLayer() != ChipLayer || !IsFieldCell(x, y)) return;
+  // Light falls from the upper left, so a wall shades its own cell and the three to the right and below.
+  World.GroundMap.SetLayer(GroundShadowLayer);
+  for (const TPoint cell : {TPoint{x, y}, {x + 1, y}, {x, y + 1}, {x + 1, y + 1}}) {
+    World.GroundMap.SetChipQuiet(cell.X, cell.Y, WallShadowCode(World.WallMap, cell.X, cell.Y));
+  }
+  World.GroundMap.SetLayer(ChipLayer);
+  HiddenCookies.WallChanged({x, y});
+}
+
+}  // namespace tarnvik

@@ -1,0 +1,41 @@
+// Turns real time into fixed steps of the game and draws one frame after them.
+#pragma once
+
+#include <vector>
+
+#include "base/rect.h"
+
+namespace tarnvik {
+
+class TDirectDrawSurface;
+class TGame;
+
+inline constexpr int StepTime = 20;  // game milliseconds
+
+class TMainLoop {
+ public:
+  explicit TMainLoop(TGame& game) : FGame(game) {}
+
+  // One call of the timer, `elapsed` real milliseconds after the last. Screens that were asked for since then
+  // are built first, so that none is ever built inside a walk of the sprites.
+  void Turn(int elapsed);
+
+  int StepCount() const { return FStepCount; }
+  // A new screen starts on a whole step.
+  void DropStepBalance() { FStepTime = 0; }
+
+ private:
+  void Advance(int gameTime);
+  void Step();
+  void ReadInput();
+  void DrawFrame();
+  void DrawOverlays(TDirectDrawSurface& surface);
+
+  TGame& FGame;
+  bool FBusy = false;
+  int FStepTime = 0;
+  int FStepCount = 0;
+  std::vector<TRect> FOverlays;  // where texts were written over the last frame
+};
+
+}  // namespace tarnvik

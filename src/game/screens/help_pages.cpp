@@ -1,0 +1,33 @@
+#include "game/screens/help_pages.h"
+
+#include "game/game.h"
+
+namespace tarnvik {
+
+void THelpPages::NextHelpPage() {
+  constexpr std::array Pages{"CookieHelp.jpg", "ScreenHelp.jpg"};
+  if (FHelpPage == 0) FSavedBackground = FGame.Pictures.BackgroundName();
+  FShowPicture = FHelpPage < std::ssize(Pages);
+  if (FShowPicture) {
+    FGame.Pictures.SetBackground(Pages[FHelpPage++]);
+    return;
+  }
+  FGame.Pictures.SetBackground(FSavedBackground);
+  FGame.World.GroundMap.RequestFullRedraw();
+  FHelpPage = 0;
+}
+
+void THelpPages::DrawPending() {
+  TDirectDrawSurface* surface = FGame.World.Engine.Surface();
+  if (!FShowPicture || !surface) return;
+  const TRect screen = surface->ClientRect();
+  surface->Draw(0, 0, screen, FGame.Pictures.BackgroundSurface(), false);
+  FGame.Shell.Flip({&screen, 1});
+  FShowPicture = false;
+}
+
+const std::string& THelpPages::StageBackground() const {
+  return Showing() ? FSavedBackground : FGame.Pictures.BackgroundName();
+}
+
+}  // namespace tarnvik

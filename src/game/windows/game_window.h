@@ -1,0 +1,54 @@
+// The window of one game: it gives the game its display, clock, sound and input, and takes the command keys.
+#pragma once
+
+#include <QEventLoop>
+#include <QWidget>
+
+#include "engine/dx_sprite_engine.h"
+#include "game/game.h"
+#include "game/windows/speaker.h"
+#include "platform/forms/dx_timer.h"
+#include "platform/graphics/dx_draw.h"
+#include "platform/input/system_input.h"
+
+namespace tarnvik {
+
+class TfmMain : public QWidget, private TGameShell {
+ public:
+  explicit TfmMain(TGameMode mode = gmLocal);
+
+  TGame& Game() { return FGame; }
+  // Returns when the window has been closed.
+  void ShowModal();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void Flip(std::span<const TRect> rects) override { DXDraw.Flip(rects); }
+  int FrameRate() const override { return DXTimer.FrameRate(); }
+  void Sleep(std::chrono::milliseconds time) override;
+  std::uint64_t NewSeed() override;
+  void ShowError(const std::exception_ptr& error) override;
+  std::string AskName(int player, const std::string& current) override;
+
+  void FormKeyDown(int key);
+  // False for a key that is no command.
+  bool RunCommand(int key);
+  void ConfirmQuit();
+  void ShowOptions();
+  void SetTimeMode(bool max100Fps);
+  void SetPaused(bool paused);
+  void DXTimerDeactivate();
+
+  TDXDraw DXDraw{this};
+  TDXTimer DXTimer;
+  TSystemInput FDevices{*this};
+  TSpeaker FSpeaker;
+  TGame FGame;
+  TDXSpriteEngine DXSpriteEngine{FGame.World.Engine};
+  QEventLoop FModalLoop;
+};
+
+}  // namespace tarnvik

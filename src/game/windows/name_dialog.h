@@ -1,0 +1,23 @@
+// Asks for the name under which a new high score is entered.
+#pragma once
+
+#include <QDialog>
+
+class QLineEdit;
+
+namespace tarnvik {
+
+class TfmInputName : public QDialog {
+ public:
+  explicit TfmInputName(QWidget* owner);
+
+  void SetPlayerName(const QString& name);
+  // The name given, until OK replaces it with the typed one.
+  const QString& PlayerName() const { return FPlayerName; }
+
+ private:
+  QLineEdit* Edit1;
+  QString FPlayerName;
+};
+
+}  // namespace tarnvik

@@ -123,7 +123,12 @@ void TSprite::Dead() {
 
 int TSprite::UpdatePageState(TSpriteEngine& engine, bool shown) try {
   TSpriteDrawState state{GetDrawRect()};
-  if (shown) state = {state.Rect, Alpha, Angle, GetDrawFrame(), FZ, GetDrawLook(), true};
+  if (shown) {
+    state = {state.Rect, Alpha, Angle, GetDrawFrame(), FZ, GetDrawLook(), true};
+    // A sprite changes its place in the paint order with each of its ancestors.
+    for (const TSprite* above = FParent; above; above = above->FParent)
+      state.Look = state.Look * 31 + above->FZ;
+  }
   TSpriteDrawState& painted = PageState[engine.DrawPage];
   NeedRedraw = state != painted;
   if (!NeedRedraw) return -1;

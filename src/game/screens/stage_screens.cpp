@@ -117,7 +117,7 @@ void ShowStageResult(TGame& game) {
   const bool won = state.TotalLives() > 0;
   game.Pictures.SetStageInPicture(won ? "StageWin.BMP" : "StageLose.BMP");
 
-  state.Hud.ForEachHudSprite(true, THud::ResetFade);
+  state.Hud.ForEachHudSprite(false, THud::ResetFade);
   for (int player = 1; player <= state.PlayerCount(); ++player) {
     if (state.GetLives(player) > 0) continue;
     for (const THudItem item : {THudItem::Life, THudItem::Speed})

@@ -3,11 +3,11 @@
 
 #include <array>
 
+#include "stage/stage_data.h"
 #include "world/tanks/equipment.h"
 
 namespace tarnvik {
 
-inline constexpr int EnemyKindCount = 24;
 // A tank's look is 0..3 for the players and FirstEnemyLook + kind for the computer.
 inline constexpr int FirstEnemyLook = 4;
 inline constexpr int LookCount = FirstEnemyLook + EnemyKindCount;

@@ -28,6 +28,15 @@ int ExpectedShadow(int self, int up, int left, int diagonal) {
 class MapRules : public TDocumentTest {
  protected:
   testing::AssertionResult RulesHold() const {
+    for (int y = 0; y < MapHeight; ++y) {
+      for (int x = 0; x < MapWidth; ++x) {
+        const auto border = [](int chip) { return chip == ChipNone || chip == ChipBorder; };
+        if (!IsFieldCell(x, y) && !(border(Document.Layers.BGLayer.GetChip(x, y)) &&
+                                    border(Document.Layers.FGLayer.GetChip(x, y)))) {
+          return testing::AssertionFailure() << "painted border at " << x << "," << y;
+        }
+      }
+    }
     for (int r = 0; r < FieldHeight; ++r) {
       for (int c = 0; c < FieldWidth; ++c) {
         if (In(Ground(c, r), 4, 7) && In(Object(c, r), 24, 63)) {

@@ -52,6 +52,27 @@ TEST_F(EditorTools, TheBoxStaysOnTheField) {
   EXPECT_THAT(Objects(37, 29, 4), ElementsAre(-1, 36, 36, -1));
 }
 
+TEST_F(EditorTools, NothingPaintsTheBorderRing) {
+  Document.SetStageData(GetEmptyStageData());
+  SetObject(1, 2, 24);
+  Tools.BrushIndex = 5;
+  Drag(TToolMode::Pencil, {{0, 4}, {-1, 4}, {-1, -1}, {40, 30}, {39, 29}});
+  Drag(TToolMode::Fill, {{38, 27}, {41, 31}});
+  Select({1, 2}, {-1, 2});
+  Key(vk::Left, Alt);
+
+  EXPECT_THAT((std::array{Object(0, 4), ChipGroup(Object(39, 29)), ChipGroup(Object(38, 27)), Object(1, 2)}),
+              ElementsAre(24, 24, 24, -1));
+  EXPECT_EQ(Shadow(0, 2), -1);
+  for (int y = 0; y < MapHeight; ++y) {
+    for (int x = 0; x < MapWidth; ++x) {
+      if (IsFieldCell(x, y)) continue;
+      ASSERT_EQ(Document.Layers.BGLayer.GetChip(x, y), ChipBorder) << x << "," << y;
+      ASSERT_EQ(Document.Layers.FGLayer.GetChip(x, y), ChipBorder) << x << "," << y;
+    }
+  }
+}
+
 TEST_F(EditorTools, AFillStripesBricksButScattersSteel) {
   const auto offsets = [this](int brush) {
     Tools.BrushIndex = brush;

@@ -20,17 +20,15 @@ TSelection::TCell TSelection::Read(int column, int row) const {
   return {layers.BGLayer.GetChip(column + 1, row + 1), layers.FGLayer.GetChip(column + 1, row + 1)};
 }
 
+// Whatever lands on the ring becomes border again, as the game would make it.
 void TSelection::Write(int column, int row, TCell cell) {
+  if (!IsFieldCell(column + 1, row + 1)) cell = {ChipBorder, ChipBorder};
   FDocument.Layers.SetCell(column + 1, row + 1, cell.Ground, cell.Object);
-}
-
-void TSelection::WriteKeepingBorder(int column, int row, TCell cell) {
-  Write(column, row, IsFieldCell(column + 1, row + 1) ? cell : TCell{ChipBorder, ChipBorder});
 }
 
 void TSelection::ClearSelection() {
   for (int row = FCells.Top; row < FCells.Bottom; ++row) {
-    for (int column = FCells.Left; column < FCells.Right; ++column) WriteKeepingBorder(column, row, {});
+    for (int column = FCells.Left; column < FCells.Right; ++column) Write(column, row, {});
   }
 }
 
@@ -45,7 +43,7 @@ void TSelection::CopySelection() {
 void TSelection::PasteSelection() {
   for (int j = 0; j < std::min(FClipHeight, FCells.Height()); ++j) {
     for (int i = 0; i < std::min(FClipWidth, FCells.Width()); ++i) {
-      WriteKeepingBorder(FCells.Left + i, FCells.Top + j, FClip[i][j]);
+      Write(FCells.Left + i, FCells.Top + j, FClip[i][j]);
     }
   }
 }

@@ -5,7 +5,8 @@
 
 namespace karto {
 
-// The selection may reach beyond the field, or leave it. Cells out there read as empty.
+// The selection may reach beyond the field, or leave it. Cells out there read as empty, and those of the
+// border ring stay border whatever is written to them.
 class TSelection {
  public:
   explicit TSelection(TStageDocument& document) : FDocument(document) {}
@@ -33,7 +34,6 @@ class TSelection {
 
   TCell Read(int column, int row) const;
   void Write(int column, int row, TCell cell);
-  void WriteKeepingBorder(int column, int row, TCell cell);
   void Exchange(tarnvik::TPoint a, tarnvik::TPoint b);
 
   TStageDocument& FDocument;

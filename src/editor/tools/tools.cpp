@@ -18,6 +18,12 @@ constexpr TPoint CellAt(TPoint pixel) {
   return {pixel.X / CellSize, pixel.Y / CellSize};
 }
 
+// A drag that leaves the surface reaches the border ring, which the stage does not store and the game
+// fills with its own border: a wall painted there would only cast a shadow that no saved stage has.
+constexpr bool InField(TPoint cell) {
+  return IsFieldCell(cell.X + 1, cell.Y + 1);
+}
+
 }  // namespace
 
 void TTools::SetShowAll(bool showAll) {
@@ -45,7 +51,7 @@ void TTools::PenAt(int x, int y) {
   const TPoint cell = CellAt({x, y});
   // A stroke shows the brush's variants in turn.
   const int distance = std::abs(start.X + start.Y - (cell.X + cell.Y));
-  brush.Layer.SetChip(cell.X + 1, cell.Y + 1, brush.First + distance % brush.Count);
+  if (InField(cell)) brush.Layer.SetChip(cell.X + 1, cell.Y + 1, brush.First + distance % brush.Count);
 }
 
 void TTools::BoxAt() {
@@ -67,8 +73,10 @@ void TTools::Fill(TPoint from, TPoint to) {
   const TBrush brush = GetBrush();
   FDocument.SaveHistory();
   int variant = FDocument.Random(brush.Count);
-  for (int row = std::min(from.Y, to.Y); row <= std::max(from.Y, to.Y); ++row) {
-    for (int column = std::min(from.X, to.X); column <= std::max(from.X, to.X); ++column) {
+  const TRect cells = RectIntersection(RectUnion(Bounds(from.X, from.Y, 1, 1), Bounds(to.X, to.Y, 1, 1)),
+                                       {0, 0, FieldWidth, FieldHeight});
+  for (int row = cells.Top; row < cells.Bottom; ++row) {
+    for (int column = cells.Left; column < cells.Right; ++column) {
       // Steel looks wrong in the diagonal stripes that suit the rest.
       if (IsSteel(brush.First)) variant = FDocument.Random(3);
       brush.Layer.SetChip(column + 1, row + 1, brush.First + (variant + column + row) % brush.Count);

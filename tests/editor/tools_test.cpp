@@ -1,6 +1,7 @@
 #include <set>
 
 #include "editor/editor_test.h"
+#include "stage/stage_file.h"
 
 namespace karto {
 namespace {
@@ -42,6 +43,16 @@ TEST_F(EditorTools, TheEraserWorksOnTheTopLayerShownAndAnObjectBrushShowsAll) {
   Tools.BrushIndex = 3;
   Drag(TToolMode::Pencil, {{2, 0}});
   EXPECT_TRUE(Tools.ShowAll() && Document.Layers.FGLayer.Visible && Document.Layers.ShadowLayer.Visible);
+
+  // Loading shows every layer, and the eraser goes with what is shown.
+  const TScratchFolder folder;
+  Tools.SetShowAll(false);
+  Document.LoadStage(StageFileName);
+  EXPECT_TRUE(Tools.ShowAll());
+  Tools.BrushIndex = 0;
+  Document.Layers.FGLayer.SetChip(1, 1, ChipBrick);
+  Drag(TToolMode::Pencil, {{0, 0}});
+  EXPECT_EQ(Object(0, 0), -1);
 }
 
 TEST_F(EditorTools, TheBoxStaysOnTheField) {

@@ -26,17 +26,20 @@ constexpr bool InField(TPoint cell) {
 
 }  // namespace
 
+bool TTools::ShowAll() const {
+  return FDocument.Layers.FGLayer.Visible;
+}
+
 void TTools::SetShowAll(bool showAll) {
-  FShowAll = showAll;
   FDocument.Layers.ShowObjects(showAll);
 }
 
 TTools::TBrush TTools::GetBrush() {
   const int first = BrushTable.at(BrushIndex);
   const int count = std::min(BrushTable.at(BrushIndex + 1) - first, ChipGroupSize);
-  const bool objects = first == ChipNone ? FShowAll : first >= ChipTrees;
+  const bool objects = first == ChipNone ? ShowAll() : first >= ChipTrees;
   // Nobody should paint what they cannot see.
-  if (objects && !FShowAll) SetShowAll(true);
+  if (objects && !ShowAll()) SetShowAll(true);
   return {first, count, objects ? FDocument.Layers.FGLayer : FDocument.Layers.BGLayer};
 }
 

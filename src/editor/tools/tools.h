@@ -30,8 +30,8 @@ class TTools {
   // The 2 x 2 cells that the box tool would paint.
   TRect BoxRect() const;
 
-  // Off, only the ground shows, and the eraser works on it.
-  bool ShowAll() const { return FShowAll; }
+  // Off, only the ground shows, and the eraser works on it. Loading a stage shows all layers again.
+  bool ShowAll() const;
   void SetShowAll(bool showAll);
 
   TToolMode ToolMode = TToolMode::Select;
@@ -55,7 +55,6 @@ class TTools {
   void Fill(tarnvik::TPoint from, tarnvik::TPoint to);
 
   TStageDocument& FDocument;
-  bool FShowAll = true;
   tarnvik::TPoint FDown = NoPress;
   tarnvik::TPoint FCur;
 };

@@ -1,5 +1,7 @@
 #include "editor/editor_test.h"
+#include "editor/sprites/dx_sprite_engine.h"
 #include "editor/sprites/image_sprite.h"
+#include "platform/graphics/dx_draw.h"
 #include "platform/graphics/image_list.h"
 
 namespace karto {
@@ -57,6 +59,42 @@ TEST_F(EditorSprites, AParentHidesAndStopsItsChildren) {
   Engine.Draw();
   EXPECT_EQ(child.AnimPos, 0);
   EXPECT_EQ(Engine.DrawCount(), 0);
+}
+
+TEST_F(EditorSprites, KilledSpritesStayUntilTheEngineFreesThem) {
+  auto& parent = Engine.AddChild<TSprite>();
+  auto& child = AddImage(parent, 0);
+  auto& survivor = AddImage(Engine, 1);
+  // The child goes with its parent, and must leave the list on its way.
+  child.Kill();
+  parent.Kill();
+  parent.Kill();
+  Engine.Draw();
+  EXPECT_EQ(Engine.DrawCount(), 2);
+  Engine.Dead();
+  EXPECT_EQ(Engine.AllCount(), 1);
+  ASSERT_EQ(Engine.Count(), 1);
+  EXPECT_EQ(&Engine.Items(0), &survivor);
+  Engine.Kill();
+  Engine.Dead();
+  EXPECT_EQ(Engine.Count(), 1);
+}
+
+TEST_F(EditorSprites, TheTreeDrawsOnTheDisplayWhileItIsInitialised) {
+  TSpriteEngine engine;
+  auto display = std::make_unique<TDXDraw>();
+  display->Initialize();
+  TDXSpriteEngine component(engine);
+  component.SetDXDraw(display.get());
+  EXPECT_EQ(engine.Surface(), &display->Surface());
+  EXPECT_EQ(engine.SurfaceRect(), (TRect{0, 0, 640, 480}));
+  display->Finalize();
+  EXPECT_EQ(engine.Surface(), nullptr);
+  display->Initialize();
+  EXPECT_EQ(engine.Surface(), &display->Surface());
+  display.reset();
+  EXPECT_EQ(component.DXDraw(), nullptr);
+  EXPECT_EQ(engine.Surface(), nullptr);
 }
 
 TEST_F(EditorSprites, AnAnimationLoopsOrStopsAtItsLastPattern) {

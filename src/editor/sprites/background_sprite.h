@@ -10,6 +10,9 @@ namespace karto {
 
 class TBackgroundSprite : public TSprite {
  public:
+  // Layers take no part in collisions unless asked to.
+  TBackgroundSprite() { Collidable = false; }
+
   int MapWidth() const { return FMapWidth; }
   int MapHeight() const { return FMapHeight; }
   // A new size sets every cell to 0 and makes it solid.

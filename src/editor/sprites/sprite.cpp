@@ -18,6 +18,31 @@ void TSprite::Adopt(std::unique_ptr<TSprite> child) {
   FChildren.push_back(std::move(child));
 }
 
+TSprite::~TSprite() {
+  FreeChildren();
+  if (FParent && FEngine) {
+    --FEngine->FAllCount;
+    std::erase(FEngine->FDeadList, this);
+  }
+}
+
+void TSprite::FreeChildren() {
+  while (!FChildren.empty()) Release(*FChildren.back()).reset();
+}
+
+std::unique_ptr<TSprite> TSprite::Release(TSprite& child) {
+  const auto owner = std::ranges::find(FChildren, &child, &std::unique_ptr<TSprite>::get);
+  std::unique_ptr<TSprite> released = std::move(*owner);
+  FChildren.erase(owner);
+  std::erase(FDrawList, &child);
+  return released;
+}
+
+void TSprite::Kill() {
+  if (FParent && FEngine && std::ranges::find(FEngine->FDeadList, this) == FEngine->FDeadList.end())
+    FEngine->FDeadList.push_back(this);
+}
+
 void TSprite::InsertByZ(TSprite& child) {
   FDrawList.insert(std::ranges::lower_bound(FDrawList, child.FZ, {}, &TSprite::FZ), &child);
 }
@@ -56,6 +81,18 @@ TRect TSprite::GetBoundsRect() const {
   const int left = Trunc(WorldX());
   const int top = Trunc(WorldY());
   return {left, top, left + Width, top + Height};
+}
+
+// The tree goes first, while the list that its sprites leave on their way out still exists.
+TSpriteEngine::~TSpriteEngine() {
+  FreeChildren();
+}
+
+void TSpriteEngine::Dead() {
+  while (!FDeadList.empty()) {
+    TSprite& sprite = *FDeadList.back();
+    sprite.FParent->Release(sprite).reset();
+  }
 }
 
 void TSpriteEngine::Draw() {

@@ -35,7 +35,8 @@ class TSprite {
   TSprite() = default;
   TSprite(const TSprite&) = delete;
   TSprite& operator=(const TSprite&) = delete;
-  virtual ~TSprite() = default;
+  // Frees the children, the newest first.
+  virtual ~TSprite();
 
   template <class TChild>
   TChild& AddChild() {
@@ -47,6 +48,8 @@ class TSprite {
 
   void Move(int moveCount);
   virtual void Draw();
+  // The sprite and its children stay in the tree until the engine's next Dead().
+  void Kill();
 
   int Count() const { return static_cast<int>(FChildren.size()); }
   TSprite& Items(int index) const;
@@ -60,6 +63,7 @@ class TSprite {
   // Refines an overlap of the bounds that the caller has already found.
   virtual bool TestCollision(const TSprite& /*other*/) const { return true; }
 
+  bool Collidable = true;
   bool Movable = true;
   bool Visible = true;
   double X = 0;
@@ -74,8 +78,14 @@ class TSprite {
   // The root of the tree; null for the root itself.
   TSpriteEngine* Engine() const { return FEngine; }
 
+ protected:
+  void FreeChildren();
+
  private:
+  friend class TSpriteEngine;
+
   void Adopt(std::unique_ptr<TSprite> child);
+  std::unique_ptr<TSprite> Release(TSprite& child);
   void InsertByZ(TSprite& child);
 
   TSpriteEngine* FEngine = nullptr;
@@ -87,6 +97,13 @@ class TSprite {
 
 class TSpriteEngine : public TSprite {
  public:
+  TSpriteEngine() = default;
+  TSpriteEngine(const TSpriteEngine&) = delete;
+  TSpriteEngine& operator=(const TSpriteEngine&) = delete;
+  ~TSpriteEngine() override;
+
+  // Frees the sprites killed since the last call.
+  void Dead();
   void Draw() override;
   void SetSurface(tarnvik::TDirectDrawSurface* surface);
 
@@ -100,6 +117,7 @@ class TSpriteEngine : public TSprite {
 
   tarnvik::TDirectDrawSurface* FSurface = nullptr;
   TRect FSurfaceRect{};
+  std::vector<TSprite*> FDeadList;
   int FAllCount = 0;
   int FDrawCount = 0;
 };

@@ -43,6 +43,7 @@ void AddFlagMarker(TSpriteEngine& engine, const TPictureCollectionItem& picture)
   flag.AnimCount /= 3;  // the first of three rows shows it unharmed
   flag.AnimSpeed = 0.003;
   flag.AnimLooped = true;
+  flag.Collidable = false;
 }
 
 void DrawGrid(TCanvas& canvas, const TRect& area) {
@@ -67,6 +68,7 @@ void TStageView::Advance(int milliseconds) {
   for (FLag += milliseconds; FLag > 0; FLag -= StepTime) {
     FDocument.Layers.AnimateChips(++FFrame);
     FDocument.Engine.Move(StepTime);
+    FDocument.Engine.Dead();
   }
 }
 

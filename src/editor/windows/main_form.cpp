@@ -35,14 +35,9 @@ TMainForm::~TMainForm() {
 }
 
 void TMainForm::ConnectDisplay() {
-  DXDraw.OnInitialize = [this] {
-    FDocument.Engine.SetSurface(&DXDraw.Surface());
-    DXTimer.SetEnabled(true);
-  };
-  DXDraw.OnFinalize = [this] {
-    DXTimer.SetEnabled(false);
-    FDocument.Engine.SetSurface(nullptr);
-  };
+  DXSpriteEngine.SetDXDraw(&DXDraw);
+  DXDraw.OnInitialize = [this] { DXTimer.SetEnabled(true); };
+  DXDraw.OnFinalize = [this] { DXTimer.SetEnabled(false); };
   DXDraw.OnRestoreSurface = [this] { FView.Background.Reload(); };
   DXTimer.OnTimer = [this](int lagCount) { DXTimerTimer(lagCount); };
   DXTimer.OnActivate = [this] { DXTimer.SetEnabled(DXDraw.Initialized()); };

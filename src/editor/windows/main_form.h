@@ -4,6 +4,7 @@
 
 #include <QWidget>
 
+#include "editor/sprites/dx_sprite_engine.h"
 #include "editor/windows/tool_form.h"
 #include "platform/forms/dx_timer.h"
 #include "platform/forms/keys.h"
@@ -40,6 +41,7 @@ class TMainForm : public QWidget {
   TTools FTools{FDocument};
   TStageView FView{FDocument, FTools, "Map"};
   tarnvik::TDXDraw DXDraw{this};
+  TDXSpriteEngine DXSpriteEngine{FDocument.Engine};
   // One frame for each animation step is about what a display can show.
   tarnvik::TDXTimer DXTimer{TStageView::StepTime};
   TfmTool fmTool{FDocument, FTools, FView, *this};

@@ -115,12 +115,19 @@ TEST_F(StageStorage, MangledTextImportsAsAStageThatCanBeStored) {
   MakeRandomStage(Document);
   const std::string sound = SaveToText(Document);
   TRandom random(1);
-  for (int round = 0; round < 300; ++round) {
-    std::string text = sound.substr(0, 20 + random(sound.size()));
-    for (int i = random(12); i >= 0; --i) {
-      const int at = random(std::min<int>(text.size(), 500));
-      const int length = random(4);
-      text.replace(at, length, scraps[random(scraps.size())]);
+  for (int round = 0; round < 600; ++round) {
+    std::string text;
+    if (round % 2 == 0) {
+      text = sound.substr(0, 20 + random(sound.size()));
+      for (int i = random(12); i >= 0; --i) {
+        const int at = random(std::min<int>(text.size(), 500));
+        const int length = random(4);
+        text.replace(at, length, scraps[random(scraps.size())]);
+      }
+    } else {
+      // Bare noise, half of it behind a header so that it is read at all.
+      text = random(2) == 0 ? "[stage" : "";
+      for (int i = random(3000); i > 0; --i) text += static_cast<char>(random(256));
     }
     LoadFromText(Document, text);
     ASSERT_TRUE(Document.StageNum >= 0 && Document.StageNum <= 99);

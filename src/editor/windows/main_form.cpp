@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QScreen>
+#include <algorithm>
 
 #include "base/format.h"
 #include "base/text.h"
@@ -103,7 +104,21 @@ void TMainForm::DXTimerTimer(int lagCount) {
   if (!DXDraw.CanDraw()) return;
   FView.Advance(lagCount * DXTimer.Interval());
   FView.Draw(DXTimer.FrameRate());
-  DXDraw.Flip();
+  Present();
+}
+
+// Most frames repeat the one before, and comparing them costs far less than showing the whole surface.
+void TMainForm::Present() {
+  const TDirectDrawSurface& surface = DXDraw.Surface();
+  const int width = surface.Width();
+  TRect changed{0, surface.Height(), width, 0};
+  for (int y = 0; y < surface.Height(); ++y) {
+    if (std::equal(surface.Row(y), surface.Row(y) + width, FShown.Row(y))) continue;
+    std::copy(surface.Row(y), surface.Row(y) + width, FShown.Row(y));
+    changed.Top = std::min(changed.Top, y);
+    changed.Bottom = y + 1;
+  }
+  if (!changed.Empty()) DXDraw.Flip({&changed, 1});
 }
 
 void TMainForm::Refresh() {

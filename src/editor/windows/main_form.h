@@ -34,6 +34,7 @@ class TMainForm : public QWidget {
   void ConnectMouse();
   void FormKeyDown(int key, tarnvik::TShiftState shift);
   void DXTimerTimer(int lagCount);
+  void Present();
   void Refresh();
   void UpdateCaption();
 
@@ -45,6 +46,7 @@ class TMainForm : public QWidget {
   // One frame for each animation step is about what a display can show.
   tarnvik::TDXTimer DXTimer{TStageView::StepTime};
   TfmTool fmTool{FDocument, FTools, FView, *this};
+  tarnvik::TDirectDrawSurface FShown{DXDraw.Surface().Width(), DXDraw.Surface().Height()};
 };
 
 }  // namespace karto

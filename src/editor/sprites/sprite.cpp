@@ -31,7 +31,8 @@ void TSprite::FreeChildren() {
 }
 
 std::unique_ptr<TSprite> TSprite::Release(TSprite& child) {
-  const auto owner = std::ranges::find(FChildren, &child, &std::unique_ptr<TSprite>::get);
+  const auto owner =
+      std::ranges::find_if(FChildren, [&child](const auto& owned) { return owned.get() == &child; });
   std::unique_ptr<TSprite> released = std::move(*owner);
   FChildren.erase(owner);
   std::erase(FDrawList, &child);

@@ -67,7 +67,7 @@ TEST(Sounds, AreLevelMatchedAndFreeOfClicksAndClipping) {
     SCOPED_TRACE(name);
     ASSERT_GT(samples.size(), Rate / 10);
     EXPECT_LT(samples.size(), 4 * Rate);
-    EXPECT_NEAR(LoudestTenthInDecibels(samples), -20, 4.5);
+    EXPECT_NEAR(LoudestTenthInDecibels(samples), -20, 3.2);
     EXPECT_LT(Peak(samples), 0.71);
     EXPECT_LT(Peak(std::span(samples).first(3)), 0.002);
     EXPECT_LT(Peak(std::span(samples).last(Rate / 200)), 0.002);

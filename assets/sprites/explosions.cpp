@@ -72,6 +72,9 @@ double Swell(TVec point) {
 TBitmap BlastFrame(int frame) {
   constexpr std::array<double, AnimationFrames> thinning{0.34, 0.1, -0.04, -0.1, -0.04, 0.1, 0.28, 0.52};
   constexpr std::array<double, AnimationFrames> heat{0.95, 0.92, 0.84, 0.74, 0.62, 0.46, 0.24, 0.06};
+  // Smoke fills the creases where the density reaches the floor; a floor above 1 leaves them open.
+  constexpr std::array<double, AnimationFrames> creaseFloor{0.2, -0.3, -0.45, -0.5, -0.45, -0.3, 0.05, 2};
+  constexpr std::array<double, AnimationFrames> smokeHeat{0.74, 0.58, 0.46, 0.38, 0.32, 0.26, 0.2, 0};
   constexpr double creaseHeat = 0.36;
   const TShape middle = Box(CellSize, CellSize, 2 * CellSize, 2 * CellSize);
   const auto step = static_cast<std::size_t>(frame);
@@ -81,7 +84,8 @@ TBitmap BlastFrame(int frame) {
     const double density = Swell(point) - 1.05 * outside * outside * outside;
     const double depth = (density - thinning.at(step)) / (1 - thinning.at(step));
     if (depth < 0) {
-      return std::nullopt;
+      // Filled creases make a full blast read as one cloud rather than as separate balls.
+      return density >= creaseFloor.at(step) ? TPixel(Ramp(Heat, smokeHeat.at(step))) : std::nullopt;
     }
     const double light = Swell(point + TVec{1, 1}) - 0.4;
     const double warmth = std::lerp(creaseHeat, heat.at(step), std::min(0.2 + 1.3 * depth, 1.0));

@@ -71,7 +71,7 @@ double Swell(TVec point) {
 // between them, so that no cell stands out as a square.
 TBitmap BlastFrame(int frame) {
   constexpr std::array<double, AnimationFrames> thinning{0.34, 0.1, -0.04, -0.1, -0.04, 0.1, 0.28, 0.52};
-  constexpr std::array<double, AnimationFrames> heat{0.95, 0.92, 0.84, 0.74, 0.62, 0.46, 0.24, 0.06};
+  constexpr std::array<double, AnimationFrames> heat{0.95, 0.92, 0.84, 0.74, 0.62, 0.46, 0.24, 0.14};
   // Smoke fills the creases where the density reaches the floor; a floor above 1 leaves them open.
   constexpr std::array<double, AnimationFrames> creaseFloor{0.2, -0.3, -0.45, -0.5, -0.45, -0.3, 0.05, 2};
   constexpr std::array<double, AnimationFrames> smokeHeat{0.74, 0.58, 0.46, 0.38, 0.32, 0.26, 0.2, 0};

@@ -120,14 +120,14 @@ TBitmap Flames(const TFlameColors& colors, int frame) {
 
 }  // namespace
 
-TBitmap Fireball(int size, int frame) {
+TBitmap Fireball(int size, int frame, int flashFrames) {
   const double radius = size / 2.0;
   TEasel easel(size);
   if (frame > 0) {
     Sparks(easel, size / 4, radius - 0.5, Age(frame));
   }
   Billow(easel, radius, frame);
-  if (frame < 2) {
+  if (frame < flashFrames) {
     easel.Flat(Star({}, 8, radius * (0.7 + 0.2 * frame), radius * 0.22, 0.06 * frame), Sunlight);
   }
   return easel.Picture();
@@ -177,7 +177,8 @@ TBitmap WreckSheet() {
       const TVec place = Polar((i + Noise(i, 8)) / shards, 10 + 11 * std::sqrt(Age(frame)));
       easel.Solid(Star(place, 2, 2.8 - Age(frame), 1.4, Noise(i, 6) + 0.11 * frame), Iron, 1, 0);
     }
-    TBitmap picture = Fireball(size, frame);
+    // A thrown wreck loops the frames from the second on, so only the first may flash.
+    TBitmap picture = Fireball(size, frame, 1);
     picture.Paste(easel.Picture(), 0, 0);
     return picture;
   });

@@ -29,7 +29,7 @@ TBitmap RocketSheet();
 TBitmap MineSheet();  // a row for laying each level, then the blinking of the highest
 
 // explosions.cpp
-TBitmap Fireball(int size, int frame);
+TBitmap Fireball(int size, int frame, int flashFrames = 2);  // white rays on the first frames
 TBitmap SparkSheet();
 TBitmap FlameBurstSheet();
 TBitmap ShellBurstSheet();

@@ -50,8 +50,9 @@ TEST(Stages, APlainTankReachesTheBaseFromEveryEntryAndStartPlace) {
   const auto stages = ShippedStages();
   ASSERT_EQ(stages.size(), 21U);
   for (const TStageData& stage : stages) {
-    std::vector<TPlace> starts = {{16, 28}, {22, 28}};
-    for (int column = 0; column < FieldWidth - 1; ++column) {
+    // The players' places and the two top corners, which the game always keeps open for enemies.
+    std::vector<TPlace> starts = {{16, 28}, {22, 28}, {0, 0}, {FieldWidth - 2, 0}};
+    for (int column = 1; column < FieldWidth - 2; ++column) {
       // Also the places that open once a wall is shot away.
       if (TankFits(stage, {column, 0}, StopsNormalGun)) {
         starts.emplace_back(column, 0);

@@ -48,7 +48,13 @@ class TIniReader : public TIniFile {
   }
 
   void Name(const char* section, const char* key, std::string& field) const {
-    field = CutGbk(FIni.GetValue(section, key, ""), MaxNameLength);
+    if (const char* value = FIni.GetValue(section, key)) field = CutGbk(value, MaxNameLength);
+  }
+
+  void ShadowAlpha(int& alpha) const {
+    int steps = -1;
+    Number("Performance", "ShadowAlpha", steps, ShadowStepRange);
+    if (steps >= 0) alpha = steps * ShadowAlphaStep;
   }
 };
 
@@ -66,6 +72,8 @@ class TIniWriter : public TIniFile {
     std::erase_if(name, [](char c) { return c == '\r' || c == '\n'; });
     FIni.SetValue(section, key, name.c_str());
   }
+
+  void ShadowAlpha(int alpha) { FIni.SetLongValue("Performance", "ShadowAlpha", ShadowSteps(alpha)); }
 
   std::string Text() const {
     std::string text;
@@ -97,9 +105,7 @@ void Exchange(auto& ini, TOptionData& options) {
   ini.Flag("Performance", "ShowMsg", options.ShowMsg);
   ini.Number("Performance", "GameSpeed", options.GameSpeed, GameSpeedRange);
   ini.Flag("Performance", "DoDrawEx", options.DoDrawEx);
-  int shadowSteps = ShadowSteps(options.ShadowAlpha);
-  ini.Number("Performance", "ShadowAlpha", shadowSteps, ShadowStepRange);
-  options.ShadowAlpha = shadowSteps * ShadowAlphaStep;
+  ini.ShadowAlpha(options.ShadowAlpha);
   ini.Number("Performance", "NetworkSpeed", options.NetworkSpeed, NetworkSpeedRange);
 }
 
@@ -121,7 +127,7 @@ TOptionData LoadOptions(const std::filesystem::path& file) {
 }
 
 void SaveOptions(const std::filesystem::path& file, const TOptionData& options) {
-  TOptionData written = options;
+  TOptionData written = options;  // the list of keys takes its fields by reference
   TIniWriter writer(file);
   Exchange(writer, written);
   if (!ReplaceTextFile(file, writer.Text()))

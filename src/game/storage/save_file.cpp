@@ -13,9 +13,8 @@ constexpr std::size_t ChecksumSize = 4;
 constexpr std::size_t ReservedSize = 64;
 constexpr std::size_t LongTextLength = 255;
 constexpr std::uint16_t StoredTrue = 0xFFFF;
-// No game comes near these; they keep the sums made of a forged record from overflowing.
+// No game comes near this; it keeps the sums made of a forged record from overflowing.
 constexpr int MaxCounter = 1'000'000;
-constexpr int MaxScore = 1'000'000'000;
 
 // The weights are odd, so that no change of a single byte can cancel out.
 std::uint32_t CalcChecksum(TByteSpan bytes) {
@@ -99,7 +98,8 @@ bool IsSound(const TPlayerInfo& player) {
     return static_cast<int>(value) >= 0 && static_cast<int>(value) <= max;
   };
   const TCarryOver& tank = player.CarryOver;
-  return upTo(player.Score, MaxScore) && upTo(player.Lives, MaxCounter) && player.LifeStep >= 0 &&
+  // Scores only grow, and saturate instead of overflowing.
+  return player.Score >= 0 && upTo(player.Lives, MaxCounter) && player.LifeStep >= 0 &&
          upTo(tank.Life, MaxCounter) && upTo(tank.Ammo, MaxCounter) &&
          upTo(tank.SpeedLevel, MaxPlayerSpeedLevel) && upTo(tank.PowerLevel, MaxPowerLevel) &&
          upTo(tank.Weapon, WeaponCount - 1) && upTo(tank.Armour, ArmourCount - 1);

@@ -39,8 +39,13 @@ void ScrambleBuffer(std::span<std::uint8_t> bytes);
 
 // Replaces the file in one step; makes no folder.
 bool SaveGameFile(const std::filesystem::path& file, const TSaveData& data);
-// Nothing for a file that is missing, short or damaged, or that holds a game which cannot be played.
+// Nothing for a file that is missing, short or damaged, or whose players could not play on. A record of an
+// unknown mode still loads, so that the list of saves can show it.
 std::optional<TSaveData> LoadGameFile(const std::filesystem::path& file);
+// Only local and hosted games can be taken up again.
+constexpr bool CanResume(const TSaveData& data) {
+  return data.Mode == gmLocal || data.Mode == gmHost;
+}
 
 // The first numbered file in the folder "Save" of `dataFolder` that does not exist yet.
 std::filesystem::path UnusedSaveFile(const std::filesystem::path& dataFolder);

@@ -56,7 +56,7 @@ void ClearWorldForScore(TGame& game) {
 void StageCleared(TGame& game, TAutoSprite& panel) {
   panel.Dead();
   if (game.World.GameState.TotalLives() > 0) {
-    game.Campaign.SaveGame();
+    if (game.Mode != gmClient) game.Campaign.SaveGame();
     game.Screens.SetScreen(gsStageIn);
   } else {
     game.Screens.SetScreen(gsGameOver);

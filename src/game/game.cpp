@@ -46,6 +46,7 @@ TOptionData TGame::CurrentOptions() const {
   TOptionData options = Options;
   const TGeneral& state = World.GameState;
   options.DoDrawEx = state.Hud.HudAlpha();
+  options.ShadowAlpha = World.GroundMap.GetLayerAlpha(GroundShadowLayer);
   options.PlayerNames = {state.GetName(1), state.GetName(2)};
   return options;
 }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "game/game_fixture.h"
+#include "world/map/tiles.h"
+
 #include <QTemporaryDir>
 #include <functional>
 
@@ -210,6 +213,38 @@ TEST_F(Options, SavingKeepsForeignKeysAndFailsAloud) {
 
   const std::filesystem::path blocked = File / "Tank.ini";
   EXPECT_ANY_THROW(SaveOptions(blocked, TOptionData{}));
+}
+
+class GameSettings : public TGameFixture {};
+
+TEST_F(GameSettings, TheSettingsGoIntoTheGameAndComeBackAsItRuns) {
+  TOptionData options;
+  options.DoDrawEx = false;
+  options.ShadowAlpha = 64;
+  options.PlayerNames = {"Ada", "A name longer than fifteen"};
+  options.Difficulty = 4;
+  options.Input2.Keyboard.Assigns[0][0] = 'Q';
+  Restart(gmLocal, options);
+  EXPECT_FALSE(State().Hud.HudAlpha());
+  EXPECT_EQ(Game().World.GroundMap.GetLayerAlpha(GroundShadowLayer), 64);
+  EXPECT_EQ(State().GetName(1), "Ada");
+  EXPECT_EQ(State().GetName(2), "A name longer t");
+  EXPECT_EQ(State().GetInput(2)->Keyboard.Assigns[0][0], 'Q');
+  // The difficulty waits for the next new game.
+  EXPECT_EQ(State().Level(), DefaultDifficulty);
+
+  State().Hud.SetHudAlpha(true);
+  State().SetName(1, "Bea");
+  Game().Pictures.SetShadowAlpha(256);
+  const TOptionData current = Game().CurrentOptions();
+  EXPECT_TRUE(current.DoDrawEx);
+  EXPECT_EQ(current.ShadowAlpha, 256);
+  EXPECT_EQ(current.PlayerNames[0], "Bea");
+  EXPECT_EQ(current.Difficulty, 4);
+  EXPECT_EQ(current.Input2.Keyboard.Assigns[0][0], 'Q');
+
+  SaveOptions(Path("Tank.ini"), current);
+  EXPECT_EQ(LoadOptions(Path("Tank.ini")).ShadowAlpha, 256);
 }
 
 }  // namespace

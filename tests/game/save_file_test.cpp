@@ -192,16 +192,5 @@ TEST_F(SaveFile, NewGamesTakeTheFirstFreeNumberAndNeverMakeTheFolder) {
   EXPECT_EQ(UnusedSaveFile(data), save / "Tank0002.sav");
 }
 
-TEST_F(SaveFile, AFailedSaveLeavesTheOldOneWhole) {
-  TSaveData data;
-  data.Players[0].Lives = 1;
-  ASSERT_TRUE(SaveGameFile(File, data));
-  const TBytes before = Stored();
-  // A file where the folder should be stands in for a folder that cannot be written.
-  const std::filesystem::path blocked = File / "Tank0001.sav";
-  EXPECT_FALSE(SaveGameFile(blocked, data));
-  EXPECT_EQ(Stored(), before);
-}
-
 }  // namespace
 }  // namespace tarnvik

@@ -18,7 +18,8 @@ using TKeys = std::array<int, InputStateCount>;
 
 TKeys FirstKeys(const TDXInput& input) {
   TKeys keys{};
-  for (std::size_t state = 0; state < InputStateCount; ++state) keys[state] = input.Keyboard.Assigns[state][0];
+  for (std::size_t state = 0; state < InputStateCount; ++state)
+    keys[state] = input.Keyboard.Assigns[state][0];
   return keys;
 }
 
@@ -35,7 +36,8 @@ void ExpectDefaults(const TOptionData& options) {
   EXPECT_EQ(options.NetworkSpeed, 5);
   EXPECT_EQ(options.PlayerNames, (std::array<std::string, 2>{}));
   EXPECT_EQ(FirstKeys(options.Input1), (TKeys{'W', 'S', 'A', 'D', 'U', 'I'}));
-  EXPECT_EQ(FirstKeys(options.Input2), (TKeys{vk::Up, vk::Down, vk::Left, vk::Right, vk::NumPad4, vk::NumPad5}));
+  EXPECT_EQ(FirstKeys(options.Input2),
+            (TKeys{vk::Up, vk::Down, vk::Left, vk::Right, vk::NumPad4, vk::NumPad5}));
   for (const TDXInput* input : {&options.Input1, &options.Input2}) {
     EXPECT_TRUE(input->UseDirectInput);
     EXPECT_FALSE(input->Joystick.Enabled);
@@ -188,7 +190,8 @@ TEST_F(Options, AMissingOrDamagedFileGivesTheDefaults) {
       {"cut short", [&] { ASSERT_TRUE(ReplaceTextFile(File, "[General]\nCredit")); }},
       {"unclosed section", [&] { ASSERT_TRUE(ReplaceTextFile(File, "[General\nCredit=20\n")); }},
       {"a folder", [&] { std::filesystem::create_directory(File); }},
-      {"huge", [&] { ASSERT_TRUE(ReplaceTextFile(File, "[General]\nCredit=20\n" + std::string(3 << 20, ';'))); }},
+      {"huge",
+       [&] { ASSERT_TRUE(ReplaceTextFile(File, "[General]\nCredit=20\n" + std::string(3 << 20, ';'))); }},
   };
   for (const auto& damage : cases) {
     SCOPED_TRACE(damage.Name);

@@ -74,8 +74,13 @@ TEST_F(StageLoading, TheSearchSkipsStagesMaskedForTheLevelAndWrapsOnceToAHigherL
       {"level 5 stays", {Stage("D"), Stage("A", 1 << 5)}, 1, 5, "D", 0, 5},
       {"index past the end", {Stage("D"), Stage("A"), Stage("B")}, 7, 0, "D", 0, 1},
       // Every record examined once: the level rises once, the index ends N records on.
-      {"all masked", {Stage("D", 1 << 2 | 1 << 3), Stage("A", 1 << 2), Stage("B", 1 << 2 | 1 << 3)}, 1, 2,
-       "Random Stage", 1, 3},
+      {"all masked",
+       {Stage("D", 1 << 2 | 1 << 3), Stage("A", 1 << 2), Stage("B", 1 << 2 | 1 << 3)},
+       1,
+       2,
+       "Random Stage",
+       1,
+       3},
       {"one record only", {Stage("D")}, 1, 2, "Random Stage", 1, 2},
   };
   for (const auto& test : cases) {
@@ -221,8 +226,8 @@ TEST_F(StageLoading, TheStartAreasTheBaseAndTwoEntriesAreCleared) {
   WriteStages({Stage("D"), Fortress()});
   Prepare();
   std::vector<TPoint> clearWalls, clearGround;
-  for (const TRect area : {Bounds(1, 1, 2, 2), Bounds(39, 1, 2, 2), Bounds(17, 28, 2, 3), Bounds(23, 28, 2, 3),
-                           Bounds(20, 29, 2, 2)}) {
+  for (const TRect area : {Bounds(1, 1, 2, 2), Bounds(39, 1, 2, 2), Bounds(17, 28, 2, 3),
+                           Bounds(23, 28, 2, 3), Bounds(20, 29, 2, 2)}) {
     for (int y = area.Top; y < area.Bottom; ++y)
       for (int x = area.Left; x < area.Right; ++x) clearWalls.push_back({x, y});
   }

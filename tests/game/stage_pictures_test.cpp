@@ -37,7 +37,8 @@ TEST_F(StagePictures, NamesFindFilesOnlyInsideTheMapFolder) {
   WriteBitmap("Outside.bmp", Red);
   WriteBitmap("Map/Inside.bmp", Red);
   WriteBitmap("Map/Sub/Deeper.bmp", Red);
-  ASSERT_TRUE(QImage(8, 8, QImage::Format_RGB32).save(QString::fromStdString(Path("Map/Other.png").string())));
+  ASSERT_TRUE(
+      QImage(8, 8, QImage::Format_RGB32).save(QString::fromStdString(Path("Map/Other.png").string())));
   const struct {
     std::string Name;
     bool Found;

@@ -26,7 +26,8 @@ class TallyScreen : public TGameFixture {
     info.Score = score;
     info.Joined = info.Played = true;
     State().SetPlayerInfo(player, info);
-    for (const auto& [kind, count] : kills) (*State().GetKills(player))[kind] = static_cast<std::uint16_t>(count);
+    for (const auto& [kind, count] : kills)
+      (*State().GetKills(player))[kind] = static_cast<std::uint16_t>(count);
   }
 
   void ShowTally() {
@@ -50,7 +51,8 @@ class TallyScreen : public TGameFixture {
   static std::vector<TStringSprite*> Texts(const TSprite& panel) {
     std::vector<TStringSprite*> texts;
     for (int i = 0; i < panel.Count(); ++i) {
-      if (auto* text = dynamic_cast<TStringSprite*>(&panel.Items(i)); text && !text->IsDead()) texts.push_back(text);
+      if (auto* text = dynamic_cast<TStringSprite*>(&panel.Items(i)); text && !text->IsDead())
+        texts.push_back(text);
     }
     return texts;
   }
@@ -105,7 +107,8 @@ TEST_F(TallyScreen, KillsAreCountedByRowAndWeighed) {
   EXPECT_EQ(panel.X, (320 - PanelWidth) / 2 + CellSize);
   for (int row = 0; row < 4; ++row) {
     const auto texts = Texts(panel);
-    const auto points = std::ranges::find(texts, 32 * row + 106, [](const TStringSprite* text) { return text->Y; });
+    const auto points =
+        std::ranges::find(texts, 32 * row + 106, [](const TStringSprite* text) { return text->Y; });
     ASSERT_NE(points, texts.end()) << row;
     EXPECT_EQ((*points)->Text(), rows[row].Points);
     EXPECT_EQ((*points)->X, 240 - 2 * 12);  // right-aligned as the number started: " 0"
@@ -125,14 +128,10 @@ TEST_F(TallyScreen, TheBetterPlayerOfAWonStageGetsTheReward) {
     int Reward1, Reward2;
     bool Sound;
   } cases[] = {
-      {"a tie", 12, 12, 2, 1, 1000, 1000, false},
-      {"ahead", 13, 12, 2, 1, 3000, 0, true},
-      {"behind", 12, 13, 2, 1, 0, 3000, true},
-      {"alone with nothing", 0, -1, 2, 1, 0, 0, false},
-      {"alone", 1, -1, 2, 1, 1000, 0, false},
-      {"ahead at level 5", 13, 12, 5, 1, 7500, 0, false},
-      {"ahead at level 0", 2, 1, 0, 1, 990, 0, false},
-      {"lost", 13, 12, 2, 0, 0, 0, false},
+      {"a tie", 12, 12, 2, 1, 1000, 1000, false},      {"ahead", 13, 12, 2, 1, 3000, 0, true},
+      {"behind", 12, 13, 2, 1, 0, 3000, true},         {"alone with nothing", 0, -1, 2, 1, 0, 0, false},
+      {"alone", 1, -1, 2, 1, 1000, 0, false},          {"ahead at level 5", 13, 12, 5, 1, 7500, 0, false},
+      {"ahead at level 0", 2, 1, 0, 1, 990, 0, false}, {"lost", 13, 12, 2, 0, 0, 0, false},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.Name);

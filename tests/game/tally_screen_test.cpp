@@ -239,6 +239,28 @@ TEST_F(TallyScreen, EachGameKeepsToItsOwnSaveFile) {
   EXPECT_FALSE(std::filesystem::exists(Path("Save/Tank0003.sav")));
 }
 
+TEST_F(TallyScreen, ANewHighScoreIsStoredWithTheNameGiven) {
+  Game().Screens.SetScreen(gsTitle);
+  Turn(5);
+  SetPlayer(1, 0, {}, 60000);
+  Shell.Names = {"Ada Quill"};
+  Run(200);
+  ASSERT_EQ(Shell.NameRequests.size(), 1u);
+
+  const TBytes file = ReadBytes("Hiscore.Dat");
+  ASSERT_EQ(file.size(), 320u);
+  const TBytes first{9, 'A', 'd', 'a', ' ',  'Q',  'u', 'i', 'l', 'l', 0, 0,
+                     0, 0,   0,   0,   0x60, 0xEA, 0,   0,   0,   0,   0, 0};
+  EXPECT_EQ(TBytes(file.begin(), file.begin() + 24), first);
+  TByteReader date(TByteSpan(file).subspan(24, 8));
+  EXPECT_NEAR(date.F64(), Now(), 0.01);
+  const TBytes second{3, '-', '-', '-'};
+  EXPECT_EQ(TBytes(file.begin() + 32, file.begin() + 36), second);
+  EXPECT_EQ(TBytes(file.begin() + 48, file.begin() + 52), (TBytes{0x50, 0xC3, 0, 0}));
+  // The old tenth place, 5000, has dropped out: 10000 is last now.
+  EXPECT_EQ(TBytes(file.begin() + 304, file.begin() + 308), (TBytes{0x10, 0x27, 0, 0}));
+}
+
 // Nothing can be written here: the game goes on all the same.
 TEST_F(TallyScreen, AFolderThatCannotBeWrittenStillLetsTheGameGoOn) {
   std::filesystem::remove(Path("Save"));

@@ -87,7 +87,9 @@ TEST_F(StagePictures, ADamagedPictureIsReportedOnceAndThenCountsAsMissing) {
       Pictures().SetBackground("");
       Pictures().SetStageInPicture("");
     }
-    EXPECT_EQ(Shell.Errors.size(), 1u);
+    ASSERT_EQ(Shell.Errors.size(), 1u);
+    EXPECT_TRUE(Shell.Errors[0].starts_with("图片已损坏"));
+    EXPECT_NE(Shell.Errors[0].find(test.Name), std::string::npos);
   }
 }
 

@@ -66,9 +66,10 @@ std::optional<TDirectDrawSurface> TStagePictures::Load(const std::string& name) 
   if (!file || FDamaged.contains(name)) return std::nullopt;
   try {
     return LoadPicture(*file);
-  } catch (const EInvalidGraphic&) {
+  } catch (const EInvalidGraphic& error) {
     FDamaged.insert(name);
-    FGame.Shell.ShowError(std::current_exception());
+    FGame.Shell.ShowError(
+        std::make_exception_ptr(EInvalidGraphic(std::string("图片已损坏，无法显示：") + error.what())));
     return std::nullopt;
   }
 }

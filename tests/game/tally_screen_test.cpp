@@ -194,6 +194,11 @@ TEST_F(TallyScreen, AWonStageIsSavedAndTheNextOneFollows) {
   EXPECT_EQ(saved->StageIndex, 7);
   EXPECT_EQ(saved->Players[0].Lives, 2);
   EXPECT_EQ(saved->Mode, gmLocal);
+  // A local game has no session to name.
+  TBytes plain = ReadBytes("Save/Tank0001.sav");
+  ScrambleBuffer(plain);
+  EXPECT_TRUE(
+      std::all_of(plain.begin() + 4, plain.begin() + 536, [](std::uint8_t byte) { return byte == 0; }));
 }
 
 TEST_F(TallyScreen, ALostGameEndsSoonerAndSavesNothing) {

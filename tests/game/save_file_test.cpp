@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <functional>
+#include <limits>
 
 #include "platform/files/files.h"
 
@@ -168,9 +169,10 @@ TEST_F(SaveFile, DamagedFilesAreRefused) {
   }
 }
 
-TEST_F(SaveFile, TrailingBytesAndUnknownModesStillLoad) {
+TEST_F(SaveFile, TrailingBytesUnknownModesAndHugeScoresStillLoad) {
   TSaveData data{.Mode = 7};
   data.Players[1].Lives = 1;
+  data.Players[1].Score = std::numeric_limits<int>::max();
   ASSERT_TRUE(SaveGameFile(File, data));
   TBytes longer = Stored();
   longer.resize(2000, 0xEE);

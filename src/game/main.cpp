@@ -1,11 +1,16 @@
 #include <QApplication>
+#include <QIcon>
 
-#include "game/windows/game_window.h"
+#include "game/network_session.h"
+#include "game/windows/mode_select_form.h"
 #include "platform/forms/application.h"
-#include "platform/forms/guard.h"
 
 int main(int argc, char** argv) {
   const QApplication application(argc, argv);
   tarnvik::SetUpApplication("Tarnvik", tarnvik::TLanguage::Chinese);
-  tarnvik::RunGuarded([] { tarnvik::TfmMain().ShowModal(); });
+  QApplication::setWindowIcon(QIcon(":/ui/icon.png"));
+  tarnvik::TNoSession session;
+  tarnvik::TfmModeSelect form(session);
+  form.show();
+  return QApplication::exec();
 }

@@ -7,7 +7,9 @@
 
 #include "base/format.h"
 #include "base/text.h"
+#include "game/windows/game_options.h"
 #include "game/windows/name_dialog.h"
+#include "game/windows/option_form.h"
 #include "platform/forms/application.h"
 #include "platform/forms/guard.h"
 #include "platform/forms/keys.h"
@@ -16,10 +18,12 @@
 
 namespace tarnvik {
 
-TfmMain::TfmMain(TGameMode mode)
+TfmMain::TfmMain(TGameMode mode, std::filesystem::path settingsFile, TNetworkSession* session)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      FGame(mode, *this, {}, LoadOptions(SettingsFile())) {
+      FGame(mode, *this, {}, LoadOptions(settingsFile)),
+      FSettingsFile(std::move(settingsFile)),
+      FSession(session) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(&DXDraw);
@@ -47,6 +51,7 @@ void TfmMain::ShowModal() {
 }
 
 void TfmMain::closeEvent(QCloseEvent* event) {
+  if (FOptionForm) FOptionForm->reject();
   RunGuarded([this] {
     DXDraw.SetFullScreen(false);
     DXDraw.Finalize();
@@ -118,7 +123,11 @@ void TfmMain::ConfirmQuit() {
   close();
 }
 
-void TfmMain::ShowOptions() {}
+void TfmMain::ShowOptions() {
+  if (!RunGameOptions(*this, FGame, FSession, FOptionForm)) return;
+  SetTimeMode(FGame.Options.MoveMode);
+  SaveOptions(FSettingsFile, FGame.CurrentOptions());
+}
 
 void TfmMain::SetTimeMode(bool max100Fps) {
   FGame.Options.MoveMode = max100Fps;

@@ -2,7 +2,10 @@
 #pragma once
 
 #include <QEventLoop>
+#include <QPointer>
 #include <QWidget>
+
+#include <filesystem>
 
 #include "engine/dx_sprite_engine.h"
 #include "game/game.h"
@@ -13,11 +16,19 @@
 
 namespace tarnvik {
 
+class TNetworkSession;
+class TfmOption;
+
 class TfmMain : public QWidget, private TGameShell {
  public:
-  explicit TfmMain(TGameMode mode = gmLocal);
+  // The settings come from `settingsFile` and go back there after the option dialog. A network game
+  // needs its `session`.
+  explicit TfmMain(TGameMode mode = gmLocal, std::filesystem::path settingsFile = SettingsFile(),
+                   TNetworkSession* session = nullptr);
 
   TGame& Game() { return FGame; }
+  // The option dialog while it is open, else null.
+  TfmOption* OptionForm() const { return FOptionForm; }
   // Returns when the window has been closed.
   void ShowModal();
 
@@ -49,6 +60,9 @@ class TfmMain : public QWidget, private TGameShell {
   TGame FGame;
   TDXSpriteEngine DXSpriteEngine{FGame.World.Engine};
   QEventLoop FModalLoop;
+  const std::filesystem::path FSettingsFile;
+  TNetworkSession* FSession;
+  QPointer<TfmOption> FOptionForm;
 };
 
 }  // namespace tarnvik

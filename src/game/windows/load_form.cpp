@@ -2,6 +2,7 @@
 
 #include <QBoxLayout>
 #include <QDateTime>
+#include <QEvent>
 #include <QHeaderView>
 #include <QLocale>
 #include <QPushButton>
@@ -81,7 +82,7 @@ TfmLoad::TfmLoad(QWidget* owner, std::filesystem::path dataFolder)
   connect(bnCancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(bnDelete, &QPushButton::clicked, this, [this] { bnDeleteClick(); });
   connect(StringGrid1, &QTableWidget::currentCellChanged, this, [this](int row) { SelectRow(row); });
-  connect(StringGrid1, &QTableWidget::cellDoubleClicked, this, &QDialog::accept);
+  StringGrid1->viewport()->installEventFilter(this);
 
   auto* buttons = new QHBoxLayout;
   buttons->addWidget(bnDelete);
@@ -98,6 +99,15 @@ TfmLoad::TfmLoad(QWidget* owner, std::filesystem::path dataFolder)
   FillList();
   StringGrid1->setCurrentCell(0, FileColumn);
   SelectRow(0);
+}
+
+bool TfmLoad::eventFilter(QObject* watched, QEvent* event) {
+  // Anywhere in the list, also below its rows, a double click means OK.
+  if (watched == StringGrid1->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+    accept();
+    return true;
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 std::filesystem::path TfmLoad::ChosenFile() const {

@@ -29,6 +29,9 @@ class TfmLoad : public QDialog {
   QPushButton* bnCancel;
   QPushButton* bnDelete;
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void FillList();
   void AddSaveRow(const std::string& path);

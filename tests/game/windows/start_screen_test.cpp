@@ -1,0 +1,279 @@
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSlider>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QToolButton>
+
+#include "game/network_session.h"
+#include "game/windows/game_window.h"
+#include "game/windows/key_grid.h"
+#include "game/windows/load_form.h"
+#include "game/windows/mode_select_form.h"
+#include "game/windows/option_form.h"
+#include "platform/forms/ascii_edit.h"
+#include "platform/forms/guard.h"
+#include "game/windows/saves.h"
+#include "game/windows/user.h"
+
+namespace tarnvik {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+void ClickOn(QWidget* control) {
+  QTest::mouseClick(control, Qt::LeftButton, {}, QPoint(8, control->height() / 2));
+}
+
+void ClickCell(QTableWidget& grid, int row, int column) {
+  QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(grid.model()->index(row, column)).center());
+}
+
+bool GameWindowExists() {
+  const QWidgetList windows = QApplication::topLevelWidgets();
+  return std::any_of(windows.begin(), windows.end(), [](QWidget* window) { return dynamic_cast<TfmMain*>(window); });
+}
+
+// Records what the start screen does with the session.
+class TSessionLog final : public TNetworkSession {
+ public:
+  bool Open() override {
+    Calls.push_back(Hosting ? "open host" : "open client");
+    if (Cancel) throw EAbort();
+    return Hosting;
+  }
+  void OpenByNames(const std::string& provider, const std::string& session, const std::string& player) override {
+    Calls.push_back("open " + provider + "/" + session + "/" + player);
+  }
+  void Close() override { Calls.push_back(GameWindowExists() ? "close with window" : "close"); }
+  int PlayerCount() const override { return 0; }
+  std::string PlayerName(int) const override { return {}; }
+  const TPlayerRights* PlayerRights(int) const override { return nullptr; }
+  void SetPlayerRights(int, const TPlayerRights&) override {}
+
+  bool Hosting = true;
+  bool Cancel = false;
+  std::vector<std::string> Calls;
+};
+
+class StartScreen : public testing::Test {
+ protected:
+  StartScreen() {
+    Form.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&Form));
+  }
+
+  // Runs `inGame` in the game window once it shows, then closes the window.
+  void PlayOnce(QToolButton* button, const std::function<void(TfmMain&)>& inGame) {
+    User.When<TfmMain>([this, inGame](TfmMain& window) {
+      EXPECT_FALSE(Form.isVisible());
+      inGame(window);
+      window.close();
+    });
+    ClickOn(button);
+    EXPECT_TRUE(User.Done());
+    EXPECT_TRUE(Form.isVisible());
+    EXPECT_EQ(Visible<TfmMain>(), nullptr);
+  }
+
+  TPlayFolder Folder;
+  TSessionLog Session;
+  TfmModeSelect Form{Session, {.Settings = Folder.Settings()}};
+  TUser User;
+};
+
+TEST_F(StartScreen, HoverLightsOneEntryOrTheLoadButton) {
+  const auto lit = [this] {
+    std::vector<bool> shown;
+    for (const QLabel* picture : Form.Highlights) shown.push_back(picture->isVisible());
+    return shown;
+  };
+  const auto colour = [this] { return Form.sbLoad->styleSheet().contains("#FFF7A0"); };
+  QTest::mouseMove(Form.sbOption, {20, 20});
+  EXPECT_THAT(lit(), ElementsAre(false, false, true, false));
+  QTest::mouseMove(Form.sbLoad, {20, 10});
+  EXPECT_THAT(lit(), ElementsAre(false, false, false, false));
+  EXPECT_TRUE(colour());
+  QTest::mouseMove(Form.sbExit, {20, 20});
+  EXPECT_THAT(lit(), ElementsAre(false, false, false, true));
+  EXPECT_FALSE(colour());
+  QTest::mouseMove(Form.Image, {500, 20});
+  EXPECT_THAT(lit(), ElementsAre(false, false, false, false));
+  EXPECT_EQ(Form.Highlights[1]->geometry(), QRect(149, 111, 240, 58));
+}
+
+TEST_F(StartScreen, ASavedGameResumesWithItsPlayersAndIsSavedBackIntoItsFile) {
+  const TSaveData saved = SampleSave();
+  ASSERT_TRUE(SaveGameFile(SaveFile(1), saved));
+  ASSERT_TRUE(SaveGameFile(SaveFile(2), saved));
+  Damage(SaveFile(2));
+  TOptionData options;
+  options.Credit = 20;
+  SaveOptions(Folder.Settings(), options);
+
+  User.When<TfmLoad>([](TfmLoad& dialog) {
+    EXPECT_EQ(dialog.Count(), 1);
+    QTableWidget& grid = *dialog.StringGrid1;
+    QTest::mouseDClick(grid.viewport(), Qt::LeftButton, {}, grid.visualItemRect(grid.item(0, 1)).center());
+  });
+  PlayOnce(Form.sbLoad, [&](TfmMain& window) {
+    TGame& game = window.Game();
+    const TGeneral& state = game.World.GameState;
+    EXPECT_EQ(game.Campaign.StageIndex, 4);
+    EXPECT_EQ(game.Campaign.StageNumber, 5);
+    EXPECT_EQ(game.Campaign.StartDifficulty, 2);
+    EXPECT_EQ(game.Campaign.GameStartTime, saved.StartTime);
+    EXPECT_EQ(state.Level(), 3);
+    EXPECT_EQ(state.Credits(), 7);
+    EXPECT_EQ(game.Options.Credit, 20);  // the setting in force stays
+    for (int player = 1; player <= 2; ++player) {
+      const TPlayerInfo info = state.GetPlayerInfo(player);
+      EXPECT_EQ(info.Score, saved.Players[player - 1].Score);
+      EXPECT_EQ(info.Lives, saved.Players[player - 1].Lives);
+      EXPECT_EQ(info.CarryOver, saved.Players[player - 1].CarryOver);
+    }
+    game.Campaign.SaveGame();
+  });
+  const std::optional<TSaveData> again = LoadGameFile(SaveFile(1));
+  ASSERT_TRUE(again.has_value());
+  EXPECT_NE(again->SaveTime, saved.SaveTime);
+  EXPECT_EQ(again->Players[0].CarryOver, saved.Players[0].CarryOver);
+  EXPECT_FALSE(std::filesystem::exists(SaveFile(3)));
+}
+
+TEST_F(StartScreen, SavesThatCannotBePlayedHereOpenNothing) {
+  TSaveData client = SampleSave();
+  client.Mode = gmClient;
+  ASSERT_TRUE(SaveGameFile(SaveFile(1), client));
+  ASSERT_TRUE(SaveGameFile(SaveFile(2), SampleSave()));
+  Damage(SaveFile(2));
+  for (const int number : {1, 2, 3}) {
+    EXPECT_FALSE(Form.StartSavedGame(SaveFile(number)));
+    EXPECT_TRUE(Form.isVisible());
+  }
+  EXPECT_THAT(Session.Calls, IsEmpty());
+
+  // OK without a chosen file does nothing either.
+  std::filesystem::remove(SaveFile(1));
+  User.When<TfmLoad>([](TfmLoad& dialog) { dialog.accept(); });
+  ClickOn(Form.sbLoad);
+  EXPECT_TRUE(User.Done());
+  EXPECT_TRUE(Form.isVisible());
+}
+
+TEST_F(StartScreen, AHostedSaveOpensItsSessionAndClosesItBeforeTheWindowGoes) {
+  TSaveData hosted = SampleSave();
+  hosted.Mode = gmHost;
+  hosted.ProviderName = "LAN";
+  hosted.SessionName = "Evening";
+  hosted.PlayerName = "Cy";
+  ASSERT_TRUE(SaveGameFile(SaveFile(1), hosted));
+  User.When<TfmMain>([](TfmMain& window) {
+    EXPECT_EQ(window.Game().Mode, gmHost);
+    window.close();
+  });
+  EXPECT_TRUE(Form.StartSavedGame(SaveFile(1)));
+  EXPECT_THAT(Session.Calls, ElementsAre("open LAN/Evening/Cy", "close with window"));
+}
+
+TEST_F(StartScreen, NetworkGamesTakeTheirModeFromTheSession) {
+  Session.Cancel = true;
+  ClickOn(Form.sbNetwork);
+  EXPECT_TRUE(Form.isVisible());
+  EXPECT_THAT(User.Messages, IsEmpty());
+  Session.Cancel = false;
+  for (const bool hosting : {true, false}) {
+    Session.Hosting = hosting;
+    PlayOnce(Form.sbNetwork,
+             [hosting](TfmMain& window) { EXPECT_EQ(window.Game().Mode, hosting ? gmHost : gmClient); });
+  }
+  EXPECT_THAT(Session.Calls, ElementsAre("open host", "close", "open host", "close with window", "open client",
+                                         "close with window"));
+}
+
+TEST_F(StartScreen, OptionsOnF9ReachTheRunningGameAndTheFileWhileTheGameStandsStill) {
+  PlayOnce(Form.sbSimple, [this](TfmMain& window) {
+    User.When<TfmOption>([&window](TfmOption& dialog) {
+      EXPECT_FALSE(dialog.PageControl1->isTabVisible(dialog.PageControl1->indexOf(dialog.tsNetwork)));
+      EXPECT_TRUE(dialog.edPlayer1->isEnabled());
+      EXPECT_TRUE(window.Game().DialogOpen);
+      const int steps = window.Game().Loop.StepCount();
+      QTest::qWait(150);
+      EXPECT_EQ(window.Game().Loop.StepCount(), steps);
+
+      dialog.edPlayer1->setText("Dee");
+      dialog.PageControl1->setCurrentWidget(dialog.tsPerform);
+      ClickOn(dialog.cbDoDrawEx);
+      ClickOn(dialog.cbTimeMode);
+      dialog.tbShadowAlpha->setValue(0);
+      dialog.PageControl1->setCurrentWidget(dialog.tsControl);
+      ClickCell(*dialog.sgControl, TKeyGrid::FirstKeyRow, 0);
+      QTest::keyClick(dialog.sgControl, Qt::Key_K);
+      ClickOn(dialog.OKBtn);
+    });
+    QTest::keyClick(&window, Qt::Key_F9);
+    EXPECT_FALSE(window.Game().DialogOpen);
+    const TGame& game = window.Game();
+    EXPECT_EQ(game.World.GameState.GetName(1), "Dee");
+    EXPECT_FALSE(game.World.GameState.Hud.HudAlpha());
+    EXPECT_TRUE(game.Options.MoveMode);
+    EXPECT_EQ(game.Options.ShadowAlpha, 0);
+
+    // The rebound key steers player 1's tank.
+    window.activateWindow();
+    QTest::keyPress(&window, Qt::Key_K);
+    window.Game().Options.Input1.Update();
+    EXPECT_TRUE(window.Game().Options.Input1.States.Has(TInputState::Up));
+    QTest::keyRelease(&window, Qt::Key_K);
+    QTest::keyPress(&window, Qt::Key_W);
+    window.Game().Options.Input1.Update();
+    EXPECT_FALSE(window.Game().Options.Input1.States.Has(TInputState::Up));
+    QTest::keyRelease(&window, Qt::Key_W);
+  });
+  const TOptionData stored = LoadOptions(Folder.Settings());
+  EXPECT_EQ(stored.PlayerNames[0], "Dee");
+  EXPECT_FALSE(stored.DoDrawEx);
+  EXPECT_TRUE(stored.MoveMode);
+  EXPECT_EQ(stored.ShadowAlpha, 0);
+  EXPECT_EQ(stored.Input1.Keyboard.Assigns[0][0], 'K');
+
+  // The next game starts with them.
+  PlayOnce(Form.sbSimple, [](TfmMain& window) {
+    EXPECT_EQ(window.Game().Options.Input1.Keyboard.Assigns[0][0], 'K');
+    EXPECT_EQ(window.Game().World.GameState.GetName(1), "Dee");
+  });
+}
+
+TEST_F(StartScreen, CancelledOptionsOnF9ChangeNothing) {
+  PlayOnce(Form.sbSimple, [this](TfmMain& window) {
+    const TOptionData before = window.Game().CurrentOptions();
+    User.When<TfmOption>([](TfmOption& dialog) {
+      dialog.edPlayer1->setText("Dee");
+      ClickOn(dialog.rgDifficult->button(0));
+      QTest::keyClick(&dialog, Qt::Key_Escape);
+    });
+    QTest::keyClick(&window, Qt::Key_F9);
+    const TOptionData after = window.Game().CurrentOptions();
+    EXPECT_EQ(after.PlayerNames, before.PlayerNames);
+    EXPECT_EQ(after.Difficulty, before.Difficulty);
+  });
+  EXPECT_FALSE(std::filesystem::exists(Folder.Settings()));
+}
+
+TEST_F(StartScreen, GamesComeAndGoAlsoWhenTheirWindowClosesUnderADialog) {
+  for (int round = 0; round < 3; ++round) {
+    PlayOnce(Form.sbSimple, [this](TfmMain& window) {
+      User.When<TfmOption>([&window](TfmOption&) { window.close(); });
+      QTest::keyClick(&window, Qt::Key_F9);
+      EXPECT_EQ(window.OptionForm(), nullptr);
+    });
+  }
+  EXPECT_FALSE(std::filesystem::exists(Folder.Settings()));
+  EXPECT_THAT(User.Messages, IsEmpty());
+}
+
+}  // namespace
+}  // namespace tarnvik

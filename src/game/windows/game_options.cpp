@@ -32,7 +32,8 @@ bool RunGameOptions(QWidget& owner, TGame& game, TNetworkSession* session, QPoin
   dialog.ShowOptions(game.CurrentOptions());
   if (networked) {
     // Filled once the dialog runs, as every later change of the players refills it.
-    QTimer::singleShot(0, &dialog, [&dialog, session] { dialog.ShowNetworkPage(*session, session->NewPlayerRights); });
+    QTimer::singleShot(0, &dialog,
+                       [&dialog, session] { dialog.ShowNetworkPage(*session, session->NewPlayerRights); });
   }
   dialog.SetNetworkPageVisible(networked);
   if (game.Mode != gmHost) dialog.EnableControlsByTag(false, 1);

@@ -18,8 +18,9 @@ constexpr int MaxJoystickId = 16;
 // The cell keeps the code itself: two keys of the pad share one name, and a name would give back the first.
 constexpr int CodeRole = Qt::UserRole;
 
-constexpr const char* RowNames[] = {" DXInput 驱动", " 向上移动",     " 向下移动",   " 向左移动",  " 向右移动",
-                                    " 开火（普通）", " 开火（特殊）", " 游戏杆选项", " 游戏杆编号"};
+constexpr const char* RowNames[] = {" DXInput 驱动", " 向上移动",   " 向下移动",
+                                    " 向左移动",     " 向右移动",   " 开火（普通）",
+                                    " 开火（特殊）", " 游戏杆选项", " 游戏杆编号"};
 
 // Clicking the cell under a check box gives the box the focus; no cell stays lit meanwhile.
 class TCellCheckBox : public QCheckBox {
@@ -60,7 +61,8 @@ TKeyGrid::TKeyGrid(QWidget* parent) : QTableWidget(JoystickIdRow + 1, PlayerColu
   setTabKeyNavigation(false);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  setFixedSize(110 + PlayerColumns * 95 + 2 * frameWidth(), RowHeight * (JoystickIdRow + 2) + 2 * frameWidth());
+  setFixedSize(110 + PlayerColumns * 95 + 2 * frameWidth(),
+               RowHeight * (JoystickIdRow + 2) + 2 * frameWidth());
 
   for (int column = 0; column < PlayerColumns; ++column) {
     FDirectInput[column] = MakeCheckBox(DirectInputRow, column);
@@ -128,7 +130,8 @@ bool TKeyGrid::TakeKey(const QKeyEvent& event) {
   const int code = VirtualKey(event);
   if (code >= KeyNameCount) return false;
   if (code == vk::None) return true;  // a key without a code is nobody's
-  if (!event.isAutoRepeat()) SetKey(row, column, item(row, column)->data(CodeRole).toInt() == code ? 0 : code);
+  if (!event.isAutoRepeat())
+    SetKey(row, column, item(row, column)->data(CodeRole).toInt() == code ? 0 : code);
   return true;
 }
 

@@ -18,8 +18,9 @@ namespace tarnvik {
 namespace {
 
 constexpr int ColumnWidths[] = {33, 126, 57, 32, 66, 66, 66, 66, 66, 66, 66};
-constexpr const char* Headers[] = {" No.",     " 文件位置", " 游戏类型", " 关卡",     " 联网方式", " 游戏名称",
-                                   " 玩家名称", " 开始时间", " 存档时间", " 难度级别", " 投币次数"};
+constexpr const char* Headers[] = {" No.",      " 文件位置", " 游戏类型", " 关卡",
+                                   " 联网方式", " 游戏名称", " 玩家名称", " 开始时间",
+                                   " 存档时间", " 难度级别", " 投币次数"};
 constexpr int FileColumn = 1;
 constexpr int RowHeight = 22;
 constexpr double MillisecondsPerDay = 24.0 * 60 * 60 * 1000;
@@ -28,8 +29,8 @@ constexpr double MillisecondsPerDay = 24.0 * 60 * 60 * 1000;
 QString TimeOfDay(TDateTime value) {
   if (!IsValidDateTime(value)) return {};
   const double fraction = value - std::floor(value);
-  const QTime time = QTime::fromMSecsSinceStartOfDay(static_cast<int>(std::nearbyint(fraction * MillisecondsPerDay)) %
-                                                     static_cast<int>(MillisecondsPerDay));
+  const QTime time = QTime::fromMSecsSinceStartOfDay(
+      static_cast<int>(std::nearbyint(fraction * MillisecondsPerDay)) % static_cast<int>(MillisecondsPerDay));
   QString format = QLocale().timeFormat(QLocale::LongFormat);
   format.remove('t');  // the time zone says nothing of a stored local time
   return QLocale().toString(time, format.trimmed());
@@ -129,16 +130,18 @@ void TfmLoad::AddSaveRow(const std::string& path) {
   ++FCount;
   if (FCount > StringGrid1->rowCount()) StringGrid1->setRowCount(FCount);
   const auto name = [](const std::string& gbk) { return ToQString(GbkToUtf8(gbk)); };
-  SetRow(FCount - 1, {ToQString(Format("%3d", FCount)), ToQString(path), ModeText(data->Mode),
-                      ToQString(Format("%3d", data->StageNumber)), name(data->ProviderName),
-                      name(data->SessionName), name(data->PlayerName), TimeOfDay(data->StartTime),
-                      TimeOfDay(data->SaveTime), ToQString(Format("%2d/%2d", data->StartDifficulty, data->Level)),
-                      ToQString(Format("%2d/%2d", data->CreditOption, data->Credits))});
+  SetRow(FCount - 1,
+         {ToQString(Format("%3d", FCount)), ToQString(path), ModeText(data->Mode),
+          ToQString(Format("%3d", data->StageNumber)), name(data->ProviderName), name(data->SessionName),
+          name(data->PlayerName), TimeOfDay(data->StartTime), TimeOfDay(data->SaveTime),
+          ToQString(Format("%2d/%2d", data->StartDifficulty, data->Level)),
+          ToQString(Format("%2d/%2d", data->CreditOption, data->Credits))});
 }
 
 void TfmLoad::SetRow(int row, const QStringList& cells) {
   for (int column = 0; column < StringGrid1->columnCount(); ++column)
-    StringGrid1->setItem(row, column, new QTableWidgetItem(column < cells.size() ? cells[column] : QString()));
+    StringGrid1->setItem(row, column,
+                         new QTableWidgetItem(column < cells.size() ? cells[column] : QString()));
 }
 
 void TfmLoad::SelectRow(int row) {

@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
-#include <memory>
 #include <QScreen>
 #include <QToolButton>
+#include <memory>
 
 #include "game/network_session.h"
 #include "game/storage/save_file.h"
@@ -20,10 +20,10 @@ namespace tarnvik {
 namespace {
 
 constexpr QSize ScreenSize{535, 350};
-constexpr std::array<QPoint, TfmModeSelect::MenuEntryCount> HighlightPlaces{{{149, 40}, {149, 111}, {148, 183},
-                                                                              {148, 255}}};
-constexpr std::array<QPoint, TfmModeSelect::MenuEntryCount> ButtonPlaces{{{148, 39}, {148, 111}, {148, 183},
-                                                                           {148, 255}}};
+constexpr std::array<QPoint, TfmModeSelect::MenuEntryCount> HighlightPlaces{
+    {{149, 40}, {149, 111}, {148, 183}, {148, 255}}};
+constexpr std::array<QPoint, TfmModeSelect::MenuEntryCount> ButtonPlaces{
+    {{148, 39}, {148, 111}, {148, 183}, {148, 255}}};
 constexpr QSize ButtonSize{240, 57};
 constexpr QRect LoadPlace{9, 278, 130, 34};
 constexpr const char* LoadColour = "#EBD07E";
@@ -32,8 +32,10 @@ constexpr const char* LoadLitColour = "#FFF7A0";
 // Shows itself again when the game is over, whatever way it ended.
 class TShowAgain {
  public:
-  explicit TShowAgain(QWidget& form) : FForm(form) { FForm.hide(); }
+  explicit TShowAgain(QWidget& form) : FForm(form), FPlace(form.pos()) { FForm.hide(); }
   ~TShowAgain() {
+    // Some window managers would otherwise put it back lower or higher by the height of its title.
+    FForm.move(FPlace);
     FForm.show();
     FForm.activateWindow();
   }
@@ -42,6 +44,7 @@ class TShowAgain {
 
  private:
   QWidget& FForm;
+  QPoint FPlace;
 };
 
 // Closes the session, when there is one to close, before the game window that used it goes.

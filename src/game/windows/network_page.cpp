@@ -50,7 +50,8 @@ TNetworkPage::TNetworkPage(QWidget* parent) : QGroupBox(PlainCaption("在本游�
                                              : "按下此按键，会使该玩家退出本游戏。"));
     kick->setEnabled(row != 1);
     const char* defaultsHint = "这是新玩家加入时的默认设置。";
-    FRows[row] = {kick, RightBox(this, 1, newPlayers ? defaultsHint : "去掉此检查框，该玩家将无法控制P1的坦克。"),
+    FRows[row] = {kick,
+                  RightBox(this, 1, newPlayers ? defaultsHint : "去掉此检查框，该玩家将无法控制P1的坦克。"),
                   RightBox(this, 1, newPlayers ? defaultsHint : "去掉此检查框，该玩家将无法控制P2的坦克。"),
                   RightBox(this, 0, newPlayers ? defaultsHint : "去掉此检查框， 你将忽略该玩家发送的消息。")};
     layout->addWidget(kick, row + 1, 0);
@@ -80,8 +81,8 @@ TPlayerRights TNetworkPage::ReadRow(int row) const {
 
 void TNetworkPage::SetRowVisible(int row, bool visible) {
   const TRow& controls = FRows.at(static_cast<std::size_t>(row));
-  for (QWidget* control : std::initializer_list<QWidget*>{controls.Kick, controls.JoinP1, controls.JoinP2,
-                                                          controls.AcceptMsg})
+  for (QWidget* control :
+       std::initializer_list<QWidget*>{controls.Kick, controls.JoinP1, controls.JoinP2, controls.AcceptMsg})
     control->setVisible(visible);
 }
 

@@ -60,9 +60,28 @@ QCheckBox* Box(QWidget* parent, const char* caption, bool checked) {
   return box;
 }
 
+// The captions line their keys up with blanks, which only works where a Chinese character is exactly two
+// blanks wide; a column of its own keeps the keys in line in any font.
+void AddAligned(QGridLayout& grid, QCheckBox& box) {
+  const QString caption = box.text();
+  const qsizetype gap = caption.indexOf("  ");
+  const int row = grid.rowCount();
+  if (gap < 0) {
+    grid.addWidget(&box, row, 0, 1, 2);
+    return;
+  }
+  box.setText(caption.left(gap));
+  auto* key = new QLabel(caption.mid(gap).trimmed(), box.parentWidget());
+  key->setTextFormat(Qt::PlainText);
+  grid.addWidget(&box, row, 0);
+  grid.addWidget(key, row, 1);
+}
+
 }  // namespace
 
-TfmOption::TfmOption(QWidget* owner) : QDialog(owner, Qt::WindowStaysOnTopHint) {
+TfmOption::TfmOption(QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowCloseButtonHint) {
   setWindowTitle("游戏选项");
   setFont(NamedFont("宋体", 14));
 
@@ -202,8 +221,12 @@ QWidget* TfmOption::MakePerformPage() {
     sliders->addWidget(label, row, 0);
     sliders->addWidget(slider, row++, 1);
   }
+  auto* boxes = new QGridLayout;
+  boxes->setHorizontalSpacing(24);
+  for (QCheckBox* box : {cbShowFPS, cbTimeMode, cbDoDrawEx, cbAutoPause, cbShowMsg}) AddAligned(*boxes, *box);
+  boxes->setColumnStretch(2, 1);
   auto* layout = new QVBoxLayout(page);
-  for (QCheckBox* box : {cbShowFPS, cbTimeMode, cbDoDrawEx, cbAutoPause, cbShowMsg}) layout->addWidget(box);
+  layout->addLayout(boxes);
   layout->addSpacing(8);
   layout->addLayout(sliders);
   layout->addStretch();
@@ -225,7 +248,8 @@ QWidget* TfmOption::MakeAboutPage() {
   layout->addWidget(title, 0, Qt::AlignHCenter);
   layout->addWidget(version, 0, Qt::AlignHCenter);
   layout->addSpacing(12);
-  layout->addWidget(Note(page, "守住你的军旗，击退一波又一波的敌军坦克。一人、两人同屏，或者在网络上与朋友并肩作战。"));
+  layout->addWidget(
+      Note(page, "守住你的军旗，击退一波又一波的敌军坦克。一人、两人同屏，或者在网络上与朋友并肩作战。"));
   layout->addStretch();
   return page;
 }
@@ -248,7 +272,8 @@ void TfmOption::ShowOptions(const TOptionData& options) {
 }
 
 void TfmOption::ReadOptions(TOptionData& options) const {
-  options.PlayerNames = {Utf8ToGbk(edPlayer1->text().toStdString()), Utf8ToGbk(edPlayer2->text().toStdString())};
+  options.PlayerNames = {Utf8ToGbk(edPlayer1->text().toStdString()),
+                         Utf8ToGbk(edPlayer2->text().toStdString())};
   options.Credit = udCreditCount->value();
   options.Difficulty = rgDifficult->checkedId();
   options.DoDrawEx = cbDoDrawEx->isChecked();

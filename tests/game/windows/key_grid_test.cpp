@@ -9,7 +9,8 @@ namespace tarnvik {
 namespace {
 
 void ClickCell(TKeyGrid& grid, int row, int column) {
-  QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(grid.model()->index(row, column)).center());
+  QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
+                    grid.visualRect(grid.model()->index(row, column)).center());
 }
 
 class KeyGrid : public testing::Test {
@@ -36,9 +37,9 @@ class KeyGrid : public testing::Test {
 
 TEST(KeyNames, NameEveryCodeAndNoneBeyond) {
   const std::pair<int, const char*> cases[] = {
-      {0, "(None)"},   {5, "(5)"},     {48, "0"},         {65, "A"},         {90, "Z"},       {96, "NumPad0"},
-      {105, "NumPad9"}, {108, "NumPad/"}, {111, "NumPad/"}, {112, "F1"},      {135, "F24"},    {136, "(136)"},
-      {192, "`"},       {220, "\\"},     {223, "(223)"},    {224, "(None)"},   {-1, "(None)"},  {160, "LShift"}};
+      {0, "(None)"},    {5, "(5)"},       {48, "0"},        {65, "A"},       {90, "Z"},      {96, "NumPad0"},
+      {105, "NumPad9"}, {108, "NumPad/"}, {111, "NumPad/"}, {112, "F1"},     {135, "F24"},   {136, "(136)"},
+      {192, "`"},       {220, "\\"},      {223, "(223)"},   {224, "(None)"}, {-1, "(None)"}, {160, "LShift"}};
   for (const auto& [code, name] : cases) EXPECT_EQ(KeyName(code), name) << code;
 }
 
@@ -86,7 +87,8 @@ TEST_F(KeyGrid, ChecksAndJoystickNumbersGoBothWays) {
   EXPECT_FALSE(Grid.JoystickBox(1)->isChecked());
   EXPECT_EQ(Grid.JoystickNumber(0)->value(), 5);
 
-  QTest::mouseClick(Grid.DirectInputBox(0), Qt::LeftButton, {}, QPoint(14, Grid.DirectInputBox(0)->height() / 2));
+  QTest::mouseClick(Grid.DirectInputBox(0), Qt::LeftButton, {},
+                    QPoint(14, Grid.DirectInputBox(0)->height() / 2));
   Grid.JoystickNumber(0)->stepUp();
   Grid.JoystickNumber(0)->stepUp();
   TDXInput stored;

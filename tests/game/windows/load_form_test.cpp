@@ -28,7 +28,8 @@ class LoadForm : public testing::Test {
     hosted.SessionName = "Evening";
     hosted.PlayerName = "Cy";
     const TSaveData saves[] = {SampleSave(), hosted, SampleSave(), SampleSave()};
-    for (int number = 1; number <= 4; ++number) EXPECT_TRUE(SaveGameFile(SaveFile(number), saves[number - 1]));
+    for (int number = 1; number <= 4; ++number)
+      EXPECT_TRUE(SaveGameFile(SaveFile(number), saves[number - 1]));
     Damage(SaveFile(3));
   }
 
@@ -39,10 +40,10 @@ TEST_F(LoadForm, ListsTheSoundSavesAndSelectsTheFirst) {
   const TfmLoad dialog(nullptr);
   EXPECT_EQ(dialog.Count(), 3);
   ASSERT_EQ(dialog.StringGrid1->rowCount(), 3);
-  EXPECT_THAT(Row(dialog, 0), ElementsAre("  1", "Save\\Tank0001.sav", "本机游戏", "  5", "", "", "", "06:00:00",
-                                          "12:00:00", " 2/ 3", "10/ 7"));
-  EXPECT_THAT(Row(dialog, 1), ElementsAre("  2", "Save\\Tank0002.sav", "联网游戏", "  5", "LAN", "Evening", "Cy",
+  EXPECT_THAT(Row(dialog, 0), ElementsAre("  1", "Save\\Tank0001.sav", "本机游戏", "  5", "", "", "",
                                           "06:00:00", "12:00:00", " 2/ 3", "10/ 7"));
+  EXPECT_THAT(Row(dialog, 1), ElementsAre("  2", "Save\\Tank0002.sav", "联网游戏", "  5", "LAN", "Evening",
+                                          "Cy", "06:00:00", "12:00:00", " 2/ 3", "10/ 7"));
   EXPECT_EQ(Row(dialog, 2)[1], "Save\\Tank0004.sav");
   EXPECT_EQ(dialog.FileName(), "Save\\Tank0001.sav");
   EXPECT_TRUE(dialog.bnOK->isEnabled());

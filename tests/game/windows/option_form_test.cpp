@@ -13,8 +13,8 @@
 #include "game/windows/mode_select_form.h"
 #include "game/windows/network_page.h"
 #include "game/windows/option_form.h"
-#include "platform/forms/ascii_edit.h"
 #include "game/windows/user.h"
+#include "platform/forms/ascii_edit.h"
 
 namespace tarnvik {
 namespace {
@@ -107,7 +107,8 @@ TEST_F(StartScreenOptions, ASettingsFileThatCannotBeWrittenIsSaidAndTheScreenGoe
 TEST(OptionForm, ControlsFollowTheRecordAndLabelTheSliders) {
   TPlayFolder folder;
   TfmOption dialog(nullptr);
-  const std::tuple<int, int, int> shadows[] = {{160, 5, 160}, {176, 6, 192}, {144, 4, 128}, {256, 8, 256}, {0, 0, 0}};
+  const std::tuple<int, int, int> shadows[] = {
+      {160, 5, 160}, {176, 6, 192}, {144, 4, 128}, {256, 8, 256}, {0, 0, 0}};
   for (const auto& [alpha, position, back] : shadows) {
     TOptionData options;
     options.ShadowAlpha = alpha;
@@ -117,8 +118,10 @@ TEST(OptionForm, ControlsFollowTheRecordAndLabelTheSliders) {
     EXPECT_EQ(options.ShadowAlpha, back);
   }
   const std::tuple<QSlider*, QLabel*, int, const char*> labels[] = {
-      {dialog.tbGameSpeed, dialog.Label12, -1, "游戏速度： 83%"}, {dialog.tbGameSpeed, dialog.Label12, 3, "游戏速度：150%"},
-      {dialog.tbNetworkSpeed, dialog.Label15, 0, "网络速度：10FPS"}, {dialog.tbNetworkSpeed, dialog.Label15, 8, "网络速度：50FPS"}};
+      {dialog.tbGameSpeed, dialog.Label12, -1, "游戏速度： 83%"},
+      {dialog.tbGameSpeed, dialog.Label12, 3, "游戏速度：150%"},
+      {dialog.tbNetworkSpeed, dialog.Label15, 0, "网络速度：10FPS"},
+      {dialog.tbNetworkSpeed, dialog.Label15, 8, "网络速度：50FPS"}};
   for (const auto& [slider, label, position, text] : labels) {
     slider->setValue(position);
     EXPECT_EQ(label->text().toStdString(), text);
@@ -164,7 +167,8 @@ class TTwoPlayerSession final : public TNetworkSession {
   }
 
   std::vector<std::string> Names{"Host", "A&B", "Guest"};
-  std::vector<std::optional<TPlayerRights>> Rights{TPlayerRights{}, std::nullopt, TPlayerRights{.AcceptMsg = false}};
+  std::vector<std::optional<TPlayerRights>> Rights{TPlayerRights{}, std::nullopt,
+                                                   TPlayerRights{.AcceptMsg = false}};
 };
 
 TEST(OptionForm, TheNetworkPageShowsTheSessionsPlayersAndGivesThemRights) {

@@ -13,10 +13,10 @@
 #include "game/windows/load_form.h"
 #include "game/windows/mode_select_form.h"
 #include "game/windows/option_form.h"
-#include "platform/forms/ascii_edit.h"
-#include "platform/forms/guard.h"
 #include "game/windows/saves.h"
 #include "game/windows/user.h"
+#include "platform/forms/ascii_edit.h"
+#include "platform/forms/guard.h"
 
 namespace tarnvik {
 namespace {
@@ -29,12 +29,14 @@ void ClickOn(QWidget* control) {
 }
 
 void ClickCell(QTableWidget& grid, int row, int column) {
-  QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, grid.visualRect(grid.model()->index(row, column)).center());
+  QTest::mouseClick(grid.viewport(), Qt::LeftButton, {},
+                    grid.visualRect(grid.model()->index(row, column)).center());
 }
 
 bool GameWindowExists() {
   const QWidgetList windows = QApplication::topLevelWidgets();
-  return std::any_of(windows.begin(), windows.end(), [](QWidget* window) { return dynamic_cast<TfmMain*>(window); });
+  return std::any_of(windows.begin(), windows.end(),
+                     [](QWidget* window) { return dynamic_cast<TfmMain*>(window); });
 }
 
 // Records what the start screen does with the session.
@@ -45,7 +47,8 @@ class TSessionLog final : public TNetworkSession {
     if (Cancel) throw EAbort();
     return Hosting;
   }
-  void OpenByNames(const std::string& provider, const std::string& session, const std::string& player) override {
+  void OpenByNames(const std::string& provider, const std::string& session,
+                   const std::string& player) override {
     Calls.push_back("open " + provider + "/" + session + "/" + player);
   }
   void Close() override { Calls.push_back(GameWindowExists() ? "close with window" : "close"); }
@@ -190,8 +193,8 @@ TEST_F(StartScreen, NetworkGamesTakeTheirModeFromTheSession) {
     PlayOnce(Form.sbNetwork,
              [hosting](TfmMain& window) { EXPECT_EQ(window.Game().Mode, hosting ? gmHost : gmClient); });
   }
-  EXPECT_THAT(Session.Calls, ElementsAre("open host", "close", "open host", "close with window", "open client",
-                                         "close with window"));
+  EXPECT_THAT(Session.Calls, ElementsAre("open host", "close", "open host", "close with window",
+                                         "open client", "close with window"));
 }
 
 TEST_F(StartScreen, OptionsOnF9ReachTheRunningGameAndTheFileWhileTheGameStandsStill) {

@@ -26,7 +26,8 @@ namespace tarnvik {
 template <class TWindow>
 TWindow* Visible() {
   for (QWidget* widget : QApplication::topLevelWidgets()) {
-    if (auto* window = dynamic_cast<TWindow*>(widget); window != nullptr && window->isVisible()) return window;
+    if (auto* window = dynamic_cast<TWindow*>(widget); window != nullptr && window->isVisible())
+      return window;
   }
   return nullptr;
 }

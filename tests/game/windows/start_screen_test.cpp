@@ -7,7 +7,11 @@
 #include <QTableWidget>
 #include <QToolButton>
 
+#include <algorithm>
+
+#include "base/format.h"
 #include "game/network_session.h"
+#include "game/windows/network_page.h"
 #include "game/windows/game_window.h"
 #include "game/windows/key_grid.h"
 #include "game/windows/load_form.h"
@@ -52,11 +56,15 @@ class TSessionLog final : public TNetworkSession {
     Calls.push_back("open " + provider + "/" + session + "/" + player);
   }
   void Close() override { Calls.push_back(GameWindowExists() ? "close with window" : "close"); }
-  int PlayerCount() const override { return 0; }
-  std::string PlayerName(int) const override { return {}; }
+  int PlayerCount() const override { return static_cast<int>(Players.size()); }
+  std::string PlayerName(int index) const override { return Players.at(static_cast<std::size_t>(index)); }
   const TPlayerRights* PlayerRights(int) const override { return nullptr; }
-  void SetPlayerRights(int, const TPlayerRights&) override {}
+  void SetPlayerRights(int index, const TPlayerRights& rights) override {
+    Calls.push_back(Format("rights %d %d", index, rights.JoinP1));
+  }
+  void RightsChanged() override { Calls.push_back("rights changed"); }
 
+  std::vector<std::string> Players;
   bool Hosting = true;
   bool Cancel = false;
   std::vector<std::string> Calls;
@@ -276,6 +284,53 @@ TEST_F(StartScreen, GamesComeAndGoAlsoWhenTheirWindowClosesUnderADialog) {
   }
   EXPECT_FALSE(std::filesystem::exists(Folder.Settings()));
   EXPECT_THAT(User.Messages, IsEmpty());
+}
+
+}  // namespace
+}  // namespace tarnvik
+
+namespace tarnvik {
+namespace {
+
+TEST_F(StartScreen, OnF9InANetworkGameOnlyTheHostHandsOutTanks) {
+  Session.Players = {"Host", "Guest"};
+  for (const bool hosting : {true, false}) {
+    Session.Hosting = hosting;
+    Session.Calls.clear();
+    PlayOnce(Form.sbNetwork, [this, hosting](TfmMain& window) {
+      User.When<TfmOption>([hosting](TfmOption& dialog) {
+        EXPECT_EQ(dialog.PageControl1->currentWidget(), dialog.tsNetwork);
+        EXPECT_FALSE(dialog.edPlayer1->isEnabled());
+        const TNetworkPage::TRow& guest = dialog.gbNetwork->Row(2);
+        EXPECT_EQ(guest.Kick->text(), "Guest");  // filled once the dialog runs
+        EXPECT_EQ(guest.JoinP1->isEnabled(), hosting);
+        EXPECT_TRUE(guest.AcceptMsg->isEnabled());
+        if (hosting) ClickOn(guest.JoinP1);
+        ClickOn(dialog.OKBtn);
+      });
+      QTest::keyClick(&window, Qt::Key_F9);
+    });
+    EXPECT_THAT(Session.Calls, ElementsAre(hosting ? "open host" : "open client", "rights 0 1",
+                                           hosting ? "rights 1 0" : "rights 1 1", "rights changed",
+                                           "close with window"));
+  }
+}
+
+TEST_F(StartScreen, ASettingsFileThatCannotBeWrittenUnderAGameIsSaidAndTheGameGoesOn) {
+  std::filesystem::create_directory(Folder.Settings());
+  PlayOnce(Form.sbSimple, [this](TfmMain& window) {
+    User.When<TfmOption>([](TfmOption& dialog) {
+      dialog.edPlayer2->setText("Eve");
+      ClickOn(dialog.OKBtn);
+    });
+    QTest::keyClick(&window, Qt::Key_F9);
+    EXPECT_THAT(User.Messages, ElementsAre(testing::HasSubstr("无法保存设置")));
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.Game().World.GameState.GetName(2), "Eve");
+    const int steps = window.Game().Loop.StepCount();
+    QTest::qWait(100);
+    EXPECT_GT(window.Game().Loop.StepCount(), steps);
+  });
 }
 
 }  // namespace

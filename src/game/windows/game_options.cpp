@@ -2,30 +2,17 @@
 
 #include <QTimer>
 
+#include "base/scoped_flag.h"
 #include "game/game.h"
 #include "game/network_session.h"
 #include "game/windows/option_form.h"
 #include "platform/forms/ascii_edit.h"
 
 namespace tarnvik {
-namespace {
-
-class TDialogFlag {
- public:
-  explicit TDialogFlag(TGame& game) : FGame(game) { FGame.DialogOpen = true; }
-  ~TDialogFlag() { FGame.DialogOpen = false; }
-  TDialogFlag(const TDialogFlag&) = delete;
-  TDialogFlag& operator=(const TDialogFlag&) = delete;
-
- private:
-  TGame& FGame;
-};
-
-}  // namespace
 
 bool RunGameOptions(QWidget& owner, TGame& game, TNetworkSession* session, QPointer<TfmOption>& form) {
   if (game.DialogOpen) return false;
-  const TDialogFlag flag(game);
+  const TScopedFlag frozen(game.DialogOpen);
   TfmOption dialog(&owner);
   form = &dialog;
   const bool networked = game.Mode != gmLocal && session != nullptr;

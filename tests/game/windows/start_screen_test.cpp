@@ -11,11 +11,11 @@
 
 #include "base/format.h"
 #include "game/network_session.h"
-#include "game/windows/network_page.h"
 #include "game/windows/game_window.h"
 #include "game/windows/key_grid.h"
 #include "game/windows/load_form.h"
 #include "game/windows/mode_select_form.h"
+#include "game/windows/network_page.h"
 #include "game/windows/option_form.h"
 #include "game/windows/saves.h"
 #include "game/windows/user.h"
@@ -310,9 +310,9 @@ TEST_F(StartScreen, OnF9InANetworkGameOnlyTheHostHandsOutTanks) {
       });
       QTest::keyClick(&window, Qt::Key_F9);
     });
-    EXPECT_THAT(Session.Calls, ElementsAre(hosting ? "open host" : "open client", "rights 0 1",
-                                           hosting ? "rights 1 0" : "rights 1 1", "rights changed",
-                                           "close with window"));
+    EXPECT_THAT(Session.Calls,
+                ElementsAre(hosting ? "open host" : "open client", "rights 0 1",
+                            hosting ? "rights 1 0" : "rights 1 1", "rights changed", "close with window"));
   }
 }
 

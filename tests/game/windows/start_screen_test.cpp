@@ -54,6 +54,7 @@ class TSessionLog final : public TNetworkSession {
   void OpenByNames(const std::string& provider, const std::string& session,
                    const std::string& player) override {
     Calls.push_back("open " + provider + "/" + session + "/" + player);
+    if (Cancel) throw std::runtime_error("Session '" + session + "' cannot be opened");
   }
   void Close() override { Calls.push_back(GameWindowExists() ? "close with window" : "close"); }
   int PlayerCount() const override { return static_cast<int>(Players.size()); }
@@ -188,6 +189,17 @@ TEST_F(StartScreen, AHostedSaveOpensItsSessionAndClosesItBeforeTheWindowGoes) {
   });
   EXPECT_TRUE(Form.StartSavedGame(SaveFile(1)));
   EXPECT_THAT(Session.Calls, ElementsAre("open LAN/Evening/Cy", "close with window"));
+
+  // A session that cannot be opened is said, from the load dialog too, and no game starts.
+  Session.Calls.clear();
+  Session.Cancel = true;
+  User.When<TfmLoad>([](TfmLoad& dialog) { QTest::mouseClick(dialog.bnOK, Qt::LeftButton); });
+  ClickOn(Form.sbLoad);
+  EXPECT_TRUE(User.Done());
+  EXPECT_THAT(User.Messages, ElementsAre("Session 'Evening' cannot be opened"));
+  EXPECT_THAT(Session.Calls, ElementsAre("open LAN/Evening/Cy", "close"));
+  EXPECT_TRUE(Form.isVisible());
+  EXPECT_EQ(Visible<TfmLoad>(), nullptr);
 }
 
 TEST_F(StartScreen, NetworkGamesTakeTheirModeFromTheSession) {

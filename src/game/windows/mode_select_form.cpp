@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QScreen>
 #include <QToolButton>
@@ -153,6 +154,24 @@ bool TfmModeSelect::eventFilter(QObject* watched, QEvent* event) {
       if (watched == buttons[entry]) ShowHighlight(entry, false);
   }
   return false;
+}
+
+void TfmModeSelect::keyPressEvent(QKeyEvent* event) {
+  // The entries stand one above the other, so the arrows walk them; Enter takes the one with the focus.
+  switch (event->key()) {
+    case Qt::Key_Up:
+      focusPreviousChild();
+      break;
+    case Qt::Key_Down:
+      focusNextChild();
+      break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (auto* button = qobject_cast<QAbstractButton*>(focusWidget())) button->click();
+      break;
+    default:
+      QWidget::keyPressEvent(event);
+  }
 }
 
 void TfmModeSelect::closeEvent(QCloseEvent* event) {

@@ -45,6 +45,7 @@ class TfmModeSelect : public QWidget {
   QToolButton* sbLoad;
 
  protected:
+  void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 

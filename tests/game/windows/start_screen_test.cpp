@@ -115,6 +115,18 @@ TEST_F(StartScreen, HoverLightsOneEntryOrTheLoadButton) {
   QTest::mouseMove(Form.Image, {500, 20});
   EXPECT_THAT(lit(), ElementsAre(false, false, false, false));
   EXPECT_EQ(Form.Highlights[1]->geometry(), QRect(149, 111, 240, 58));
+
+  // The keyboard lights and takes the entries too.
+  Form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
+  Form.sbSimple->setFocus();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  EXPECT_TRUE(Form.sbOption->hasFocus());
+  EXPECT_THAT(lit(), ElementsAre(false, false, true, false));
+  User.When<TfmOption>([](TfmOption& dialog) { dialog.reject(); });
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  EXPECT_TRUE(User.Done());
 }
 
 TEST_F(StartScreen, ASavedGameResumesWithItsPlayersAndIsSavedBackIntoItsFile) {

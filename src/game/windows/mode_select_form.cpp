@@ -131,6 +131,10 @@ QToolButton* TfmModeSelect::MenuButton(int entry, const char* hint) {
 }
 
 void TfmModeSelect::ShowHighlight(int entry, bool loadLit) {
+  // Every move of the pointer comes here; a new style sheet is worth setting only when the look changes.
+  if (entry == FLitEntry && loadLit == FLoadLit) return;
+  FLitEntry = entry;
+  FLoadLit = loadLit;
   for (int index = 0; index < MenuEntryCount; ++index) Highlights[index]->setVisible(index == entry);
   sbLoad->setStyleSheet(QString("QToolButton { color: %1; border: none; background: transparent; }")
                             .arg(loadLit ? LoadLitColour : LoadColour));

@@ -56,6 +56,8 @@ class TfmModeSelect : public QWidget {
 
   TNetworkSession& FSession;
   TProgramFiles FFiles;
+  int FLitEntry = -2;  // none yet, not even "none"
+  bool FLoadLit = false;
 };
 
 }  // namespace tarnvik

@@ -27,6 +27,7 @@ TfmMain::TfmMain(TGameMode mode)
   move(screen()->availableGeometry().center() - rect().center());
   setFocusPolicy(Qt::StrongFocus);
 
+  FGame.SettingsPath = SettingsFile();
   FGame.World.WaveList = &FSpeaker;
   FGame.Options.Input1.Devices = FGame.Options.Input2.Devices = &FDevices;
   DXSpriteEngine.SetDXDraw(&DXDraw);
@@ -104,7 +105,8 @@ bool TfmMain::RunCommand(int key) {
       options.ShowMsg = !options.ShowMsg;
       break;
     case vk::F12:
-      break;  // a local game has nobody to chat with
+      FGame.Link().SendChat();
+      break;
     default:
       return false;
   }
@@ -118,7 +120,11 @@ void TfmMain::ConfirmQuit() {
   close();
 }
 
-void TfmMain::ShowOptions() {}
+// The option dialog comes in through the shell's EditOptions; until then F9 opens nothing.
+void TfmMain::ShowOptions() {
+  FGame.ShowOptions();
+  SetTimeMode(FGame.Options.MoveMode);
+}
 
 void TfmMain::SetTimeMode(bool max100Fps) {
   FGame.Options.MoveMode = max100Fps;

@@ -50,6 +50,9 @@ class TScriptedGame : public TGameFixture {
     }
   }
 
+  // Each screen is presented whole, without a stale pixel.
+  bool Reach(TGameScreen screen, int limit) { return RunUntil(screen, limit) && ScreenIsCurrent(); }
+
   bool Shows(std::string_view text) {
     const TSpriteEngine& engine = Game().World.Engine;
     for (int i = 0; i < engine.Count(); ++i) {
@@ -77,11 +80,11 @@ TEST_F(TScriptedGame, OnePlayerWinsLosesEntersTheNameAndContinues) {
   EXPECT_EQ(Played(TSound::SignIn), 1);
   EXPECT_EQ(State().Credits(), 9);
   EXPECT_EQ(State().GetLives(1), 4);
-  ASSERT_TRUE(RunUntil(gsStageIn, 100));
+  ASSERT_TRUE(Reach(gsStageIn, 100));
   EXPECT_TRUE(Shows("Stage 01"));
   EXPECT_TRUE(Shows("Random Stage"));
 
-  ASSERT_TRUE(RunUntil(gsPlay, 3750));
+  ASSERT_TRUE(Reach(gsPlay, 3750));
   ASSERT_NE(State().GetTank(1), nullptr);
   EXPECT_EQ(State().GetTank(2), nullptr);
   WinStage({1});
@@ -90,11 +93,11 @@ TEST_F(TScriptedGame, OnePlayerWinsLosesEntersTheNameAndContinues) {
   EXPECT_TRUE(Shows("Mission Complete"));
   EXPECT_EQ(Played(TSound::StageWin), 1);
 
-  ASSERT_TRUE(RunUntil(gsStageScore, 3875));
+  ASSERT_TRUE(Reach(gsStageScore, 3875));
   EXPECT_FALSE(SavedGame());
   const int scoreBefore = State().GetScore(1);
   // A lone player with kills gets the normal reward: 1000 points at the default level.
-  ASSERT_TRUE(RunUntil(gsStageIn, 7500));
+  ASSERT_TRUE(Reach(gsStageIn, 7500));
   EXPECT_EQ(State().GetScore(1), scoreBefore + 1000);
   EXPECT_EQ(Game().Campaign.StageNumber, 2);
   const std::optional<TSaveData> saved = SavedGame();
@@ -103,7 +106,7 @@ TEST_F(TScriptedGame, OnePlayerWinsLosesEntersTheNameAndContinues) {
   EXPECT_EQ(saved->Credits, 9);
   EXPECT_TRUE(Shows("Stage 02"));
 
-  ASSERT_TRUE(RunUntil(gsPlay, 3750));
+  ASSERT_TRUE(Reach(gsPlay, 3750));
   State().AddScore(1, State().Hiscores.GetHiscore(0).Score + 1);
   const int finalScore = State().GetScore(1);
   Shell.Names = {"ACE"};
@@ -124,20 +127,20 @@ TEST_F(TScriptedGame, OnePlayerWinsLosesEntersTheNameAndContinues) {
 
   // With credits left the stage waits seven seconds for somebody to join again.
   EXPECT_EQ(Screen(), gsPlay);
-  ASSERT_TRUE(RunUntil(gsStageResult, 6875));
+  ASSERT_TRUE(Reach(gsStageResult, 6875));
   EXPECT_TRUE(Shows("Mission Fail"));
   EXPECT_EQ(Played(TSound::StageLose), 1);
-  ASSERT_TRUE(RunUntil(gsStageScore, 3875));
-  ASSERT_TRUE(RunUntil(gsGameOver, 5625));
+  ASSERT_TRUE(Reach(gsStageScore, 3875));
+  ASSERT_TRUE(Reach(gsGameOver, 5625));
   EXPECT_EQ(SavedGame()->StageNumber, 2);  // a lost stage saves nothing
-  ASSERT_TRUE(RunUntil(gsTitle, 5250));
+  ASSERT_TRUE(Reach(gsTitle, 5250));
 
   // Credits are left, so the lost stage can be played again.
   EXPECT_TRUE(Shows("Press Fire Button to Continue"));
   EXPECT_EQ(Game().Campaign.StageNumber, 2);
   Join(1);
   EXPECT_EQ(State().Credits(), 8);
-  ASSERT_TRUE(RunUntil(gsStageIn, 100));
+  ASSERT_TRUE(Reach(gsStageIn, 100));
   EXPECT_TRUE(Shows("Stage 02"));
 
   // The high score outlives the game.
@@ -153,7 +156,7 @@ TEST_F(TScriptedGame, TwoPlayersShareTheStagesAndEnterTheirNamesInTurn) {
   Release(2);
   EXPECT_EQ(State().Credits(), 8);
   EXPECT_EQ(Played(TSound::SignIn), 2);
-  ASSERT_TRUE(RunUntil(gsPlay, 3750));
+  ASSERT_TRUE(Reach(gsPlay, 3750));
   ASSERT_NE(State().GetTank(1), nullptr);
   ASSERT_NE(State().GetTank(2), nullptr);
 
@@ -162,15 +165,15 @@ TEST_F(TScriptedGame, TwoPlayersShareTheStagesAndEnterTheirNamesInTurn) {
   ASSERT_EQ(Screen(), gsStageResult);
   ASSERT_GT(Kills(1), Kills(2));
   ASSERT_GT(Kills(2), 0);
-  ASSERT_TRUE(RunUntil(gsStageScore, 3875));
+  ASSERT_TRUE(Reach(gsStageScore, 3875));
   const std::array before{State().GetScore(1), State().GetScore(2)};
-  ASSERT_TRUE(RunUntil(gsStageIn, 7500));
+  ASSERT_TRUE(Reach(gsStageIn, 7500));
   EXPECT_EQ(State().GetScore(1), before[0] + 3000);
   EXPECT_EQ(State().GetScore(2), before[1]);
   EXPECT_EQ(SavedGame()->StageNumber, 2);
   EXPECT_EQ(SavedGame()->Players[1].Score, State().GetScore(2));
 
-  ASSERT_TRUE(RunUntil(gsPlay, 3750));
+  ASSERT_TRUE(Reach(gsPlay, 3750));
   const int best = State().Hiscores.GetHiscore(0).Score;
   State().AddScore(1, best + 2);
   State().AddScore(2, best + 1);
@@ -200,9 +203,9 @@ TEST_F(TScriptedGame, TwoPlayersShareTheStagesAndEnterTheirNamesInTurn) {
 
   State().SetLives(2, 1);
   State().GetTank(2)->SetLife(0);
-  ASSERT_TRUE(RunUntil(gsStageResult, 6875));
-  ASSERT_TRUE(RunUntil(gsGameOver, 8750));
-  ASSERT_TRUE(RunUntil(gsTitle, 5250));
+  ASSERT_TRUE(Reach(gsStageResult, 6875));
+  ASSERT_TRUE(Reach(gsGameOver, 8750));
+  ASSERT_TRUE(Reach(gsTitle, 5250));
   EXPECT_TRUE(Shows("Press Fire Button to Continue"));
 }
 
@@ -210,17 +213,17 @@ TEST_F(TScriptedGame, TheLastCreditEndsTheGameAtOnceAndTheTitleStartsAfresh) {
   ReachTitle();
   State().SetCredits(1);
   Join(1);
-  ASSERT_TRUE(RunUntil(gsPlay, 3750));
+  ASSERT_TRUE(Reach(gsPlay, 3750));
   LoseStage();
   Run(200);
   EXPECT_EQ(Screen(), gsStageResult);
-  ASSERT_TRUE(RunUntil(gsGameOver, 8750));
-  ASSERT_TRUE(RunUntil(gsTitle, 5250));
+  ASSERT_TRUE(Reach(gsGameOver, 8750));
+  ASSERT_TRUE(Reach(gsTitle, 5250));
   EXPECT_TRUE(Shows("Press Fire Button to Start"));
   EXPECT_EQ(State().Credits(), 10);
   EXPECT_EQ(Game().Campaign.StageNumber, 1);
   // The title gives up after twenty seconds and shows the high scores again.
-  ASSERT_TRUE(RunUntil(gsHiscore, 18875));
+  ASSERT_TRUE(Reach(gsHiscore, 18875));
 }
 
 }  // namespace

@@ -150,5 +150,20 @@ TEST_F(TGameWindowKeys, F4SwitchesToFullScreenAndBack) {
   EXPECT_EQ(Clicks(), 2);
 }
 
+TEST_F(TGameWindowKeys, LosingTheFocusLeavesFullScreenAndPausesOnlyWhenAskedTo) {
+  for (const bool autoPause : {false, true}) {
+    SCOPED_TRACE(autoPause);
+    Game().Options.AutoPause = autoPause;
+    emit qApp->applicationStateChanged(Qt::ApplicationActive);
+    Press(Qt::Key_F4);
+    ASSERT_TRUE(Window.isFullScreen());
+    emit qApp->applicationStateChanged(Qt::ApplicationInactive);
+    EXPECT_FALSE(Window.isFullScreen());
+    EXPECT_EQ(Window.windowTitle().endsWith(" - 单机 [Pause]"), autoPause);
+    emit qApp->applicationStateChanged(Qt::ApplicationActive);
+    EXPECT_TRUE(Window.windowTitle().endsWith(" - 单机"));
+  }
+}
+
 }  // namespace
 }  // namespace tarnvik

@@ -91,6 +91,18 @@ TEST_F(TPlayRulesTest, HeldFireRunsTheIntroAtThreeAndAHalfTimesItsSpeed) {
   }
 }
 
+TEST_F(TPlayRulesTest, TheDemoBringsAnEnemyEveryThreeSecondsUntilTheFieldIsFull) {
+  Run(5);
+  ASSERT_TRUE(RunUntil(gsDemo, 15000));
+  State().EnemyCounts = {};
+  State().EnemyCounts[0] = 20;
+  State().SetLives(ComputerSide, 20);
+  State().SetMaxEnemies(4);
+  // At 2, 5, 8 and 11 seconds; at 14 the field is full.
+  EXPECT_NEAR(GameTimeUntil(gsTitle), 14000, 2 * StepTime);
+  EXPECT_EQ(State().EnemiesOnField, 4);
+}
+
 TEST_F(TPlayRulesTest, FireOnTheResultScreenChangesNothing) {
   StartStage();
   State().SetLives(ComputerSide, 0);

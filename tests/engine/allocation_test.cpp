@@ -81,7 +81,8 @@ struct TBumper : TImageSprite {
 TEST(Allocation, MovingTestingAndDrawingAllocateNothing) {
   TDirectDrawSurface screen(160, 120), cache(160, 120), back(24, 24), picture(64, 32);
   for (int y = 0; y < 32; ++y) {
-    for (int x = 0; x < 64; ++x) picture.Row(y)[x] = static_cast<TPixel>((x * 7 + y * 131) % 5 == 0 ? 0 : x * y);
+    for (int x = 0; x < 64; ++x)
+      picture.Row(y)[x] = static_cast<TPixel>((x * 7 + y * 131) % 5 == 0 ? 0 : x * y);
   }
   TPictureCollectionItem image("sheet", 16, 16, true, 0);
   image.SetPicture(picture);

@@ -86,33 +86,37 @@ TEST(Surface, ADrawAcrossAnEdgeIsThePartOfTheWholeDraw) {
 TEST(Surface, EveryWidthCombinesLikeSinglePixels) {
   const auto channels = [](TPixel p) { return std::array<int, 3>{p >> 11, p >> 5 & 63, p & 31}; };
   const auto pack = [](std::array<int, 3> c) { return static_cast<TPixel>(c[0] << 11 | c[1] << 5 | c[2]); };
-  const auto weighted = [](int channel, int weight) { return static_cast<std::int16_t>(channel * weight + 128) >> 8; };
+  const auto weighted = [](int channel, int weight) {
+    return static_cast<std::int16_t>(channel * weight + 128) >> 8;
+  };
   struct TCase {
     const char* Name;
     TBlend Blend;
     std::function<TPixel(TPixel under, TPixel over)> Pixel;
   };
-  const TCase cases[] = {
-      {"keyed", {true, OpaqueAlpha, false}, [](TPixel, TPixel over) { return over; }},
-      {"opaque", {false, OpaqueAlpha, false}, [](TPixel, TPixel over) { return over; }},
-      {"blended", {true, 77, false},
-       [&](TPixel under, TPixel over) {
-         auto a = channels(under);
-         const auto b = channels(over);
-         for (int i = 0; i < 3; ++i) a[i] += weighted(b[i] - a[i], 77);
-         return pack(a);
-       }},
-      {"added", {true, 200, true}, [&](TPixel under, TPixel over) {
-         auto a = channels(under);
-         const auto b = channels(over);
-         for (int i = 0; i < 3; ++i) a[i] = std::min(i == 1 ? 63 : 31, a[i] + weighted(b[i], 200));
-         return pack(a);
-       }}};
+  const TCase cases[] = {{"keyed", {true, OpaqueAlpha, false}, [](TPixel, TPixel over) { return over; }},
+                         {"opaque", {false, OpaqueAlpha, false}, [](TPixel, TPixel over) { return over; }},
+                         {"blended",
+                          {true, 77, false},
+                          [&](TPixel under, TPixel over) {
+                            auto a = channels(under);
+                            const auto b = channels(over);
+                            for (int i = 0; i < 3; ++i) a[i] += weighted(b[i] - a[i], 77);
+                            return pack(a);
+                          }},
+                         {"added", {true, 200, true}, [&](TPixel under, TPixel over) {
+                            auto a = channels(under);
+                            const auto b = channels(over);
+                            for (int i = 0; i < 3; ++i)
+                              a[i] = std::min(i == 1 ? 63 : 31, a[i] + weighted(b[i], 200));
+                            return pack(a);
+                          }}};
   TRandom random(5);
   const auto noise = [&](int width, int height) {
     TDirectDrawSurface surface(width, height);
     for (int y = 0; y < height; ++y) {
-      for (int x = 0; x < width; ++x) surface.Row(y)[x] = random(3) == 0 ? Key : static_cast<TPixel>(random(65536));
+      for (int x = 0; x < width; ++x)
+        surface.Row(y)[x] = random(3) == 0 ? Key : static_cast<TPixel>(random(65536));
     }
     surface.TransparentColor = Key;
     return surface;

@@ -12,18 +12,18 @@ namespace tarnvik {
 namespace {
 
 // The row loops work on whole registers of pixels with masks in place of branches: a row is cut into runs of
-// the widest register that fits, and its last run is moved back to end on the row's last pixel, with the lanes
-// already done masked out. That keeps every width, odd ones too, free of a pixel-by-pixel tail.
+// the widest register that fits, and its last run is moved back to end on the row's last pixel, with the
+// lanes already done masked out. That keeps every width, odd ones too, free of a pixel-by-pixel tail.
 
 // The register types are spelt out once for each width: GCC 12 compares registers whose size depends on a
 // template argument as if they were single values.
 template <int Count>
 struct TRegister;
 
-#define TARNVIK_REGISTER(count)                                                   \
-  template <>                                                                     \
-  struct TRegister<count> {                                                       \
-    using TUnsigned = TPixel __attribute__((vector_size(count * sizeof(TPixel)))); \
+#define TARNVIK_REGISTER(count)                                                        \
+  template <>                                                                          \
+  struct TRegister<count> {                                                            \
+    using TUnsigned = TPixel __attribute__((vector_size(count * sizeof(TPixel))));     \
     using TSigned = std::int16_t __attribute__((vector_size(count * sizeof(TPixel)))); \
   }
 TARNVIK_REGISTER(16);
@@ -83,7 +83,8 @@ template <int Count>
 }
 
 template <int Count>
-[[gnu::always_inline]] inline TLanes<Count> Mix(TLanes<Count> under, TLanes<Count> over, std::int16_t weight) {
+[[gnu::always_inline]] inline TLanes<Count> Mix(TLanes<Count> under, TLanes<Count> over,
+                                                std::int16_t weight) {
   const TChannels<Count> a(under), b(over);
   return Pack<Count>(a.Red + Weighted<Count>(b.Red - a.Red, weight),
                      a.Green + Weighted<Count>(b.Green - a.Green, weight),
@@ -91,7 +92,8 @@ template <int Count>
 }
 
 template <int Count>
-[[gnu::always_inline]] inline TLanes<Count> Brighten(TLanes<Count> under, TLanes<Count> over, std::int16_t weight) {
+[[gnu::always_inline]] inline TLanes<Count> Brighten(TLanes<Count> under, TLanes<Count> over,
+                                                     std::int16_t weight) {
   const TChannels<Count> a(under), b(over);
   return Pack<Count>(AtMost<Count>(a.Red + Weighted<Count>(b.Red, weight), 31),
                      AtMost<Count>(a.Green + Weighted<Count>(b.Green, weight), 63),
@@ -117,34 +119,51 @@ template <int Count, class TCombine>
   Store<Count>(dest, (under & keep) | (combine(under, over) & ~keep));
 }
 
-// Needs rows of at least Count pixels.
-template <int Count, class TCombine>
+// Needs rows of at least Count pixels. A known Width unrolls each row into straight code.
+template <int Count, int Width = 0, class TCombine>
 [[gnu::always_inline]] inline void CombineRowsOf(const TBlock& block, bool transparent, TPixel key,
                                                  TCombine combine) {
   const TLanes<Count> keys = Spread<Count>(key);
   const TLanes<Count> keyMask = Spread<Count>(transparent ? 0xFFFF : 0);
-  const int last = block.Width - Count;
+  const int width = Width > 0 ? Width : block.Width;
+  const int last = width - Count;
   std::array<TPixel, Count> order{};
   for (int lane = 0; lane < Count; ++lane) order[lane] = static_cast<TPixel>(lane);
   // The last run's lanes that the runs before it have done.
-  const TLanes<Count> done = TLanes<Count>(Load<Count>(order.data()) < static_cast<TPixel>(Count - block.Width % Count)) &
-                             Spread<Count>(block.Width % Count != 0 ? 0xFFFF : 0);
+  const TLanes<Count> done =
+      TLanes<Count>(Load<Count>(order.data()) < static_cast<TPixel>(Count - width % Count)) &
+      Spread<Count>(width % Count != 0 ? 0xFFFF : 0);
   for (std::ptrdiff_t y = 0; y < block.Height; ++y) {
     TPixel* dest = block.Dest + y * block.DestPitch;
     const TPixel* source = block.Source + y * block.SourcePitch;
     int x = 0;
-    for (; x <= last; x += Count) CombineLanes<Count>(dest + x, source + x, TLanes<Count>{}, keys, keyMask, combine);
-    if (x < block.Width) CombineLanes<Count>(dest + last, source + last, done, keys, keyMask, combine);
+    for (; x <= last; x += Count)
+      CombineLanes<Count>(dest + x, source + x, TLanes<Count>{}, keys, keyMask, combine);
+    if (x < width) CombineLanes<Count>(dest + last, source + last, done, keys, keyMask, combine);
   }
 }
 
-// `combine(under, over)` takes and gives lanes of any count.
-template <class TCombine>
+// `combine(under, over)` takes and gives lanes of any count. Widest is the number of pixels in the widest
+// register that the processor has: wider ones would be taken apart lane by lane.
+template <int Widest, class TCombine>
 [[gnu::always_inline]] inline void CombineRows(const TBlock& block, bool transparent, TPixel key,
                                                TCombine combine) {
-  if (block.Width >= 16) {
-    CombineRowsOf<16>(block, transparent, key, combine);
-  } else if (block.Width >= 8) {
+  // The common widths of patterns and cells.
+  if (block.Width == 32) {
+    CombineRowsOf<Widest, 32>(block, transparent, key, combine);
+    return;
+  }
+  if (block.Width == 16) {
+    CombineRowsOf<Widest, 16>(block, transparent, key, combine);
+    return;
+  }
+  if constexpr (Widest >= 16) {
+    if (block.Width >= 16) {
+      CombineRowsOf<16>(block, transparent, key, combine);
+      return;
+    }
+  }
+  if (block.Width >= 8) {
     CombineRowsOf<8>(block, transparent, key, combine);
   } else if (block.Width >= 4) {
     CombineRowsOf<4>(block, transparent, key, combine);
@@ -153,20 +172,20 @@ template <class TCombine>
   }
 }
 
-// One copy for processors with 256-bit registers and one for the rest, chosen when the program starts.
-[[gnu::target_clones("avx2", "default")]] void Combine(const TBlock& block, TBlend blend, TPixel key) {
+template <int Widest>
+[[gnu::always_inline]] inline void CombineWith(const TBlock& block, TBlend blend, TPixel key) {
   if (blend.Alpha <= 0) return;
   const auto weight = static_cast<std::int16_t>(blend.Alpha >= OpaqueAlpha ? 256 : blend.Alpha);
   if (blend.Additive) {
-    CombineRows(block, blend.Transparent, key, [weight]<class T>(T under, T over) {
+    CombineRows<Widest>(block, blend.Transparent, key, [weight]<class T>(T under, T over) {
       return Brighten<sizeof(T) / sizeof(TPixel)>(under, over, weight);
     });
   } else if (blend.Alpha < OpaqueAlpha) {
-    CombineRows(block, blend.Transparent, key, [weight]<class T>(T under, T over) {
+    CombineRows<Widest>(block, blend.Transparent, key, [weight]<class T>(T under, T over) {
       return Mix<sizeof(T) / sizeof(TPixel)>(under, over, weight);
     });
   } else if (blend.Transparent) {
-    CombineRows(block, true, key, []<class T>(T /*under*/, T over) { return over; });
+    CombineRows<Widest>(block, true, key, []<class T>(T /*under*/, T over) { return over; });
   } else {
     for (std::ptrdiff_t y = 0; y < block.Height; ++y) {
       std::memcpy(block.Dest + y * block.DestPitch, block.Source + y * block.SourcePitch,
@@ -174,6 +193,20 @@ template <class TCombine>
     }
   }
 }
+
+[[gnu::target("avx2")]] void CombineWide(const TBlock& block, TBlend blend, TPixel key) {
+  CombineWith<16>(block, blend, key);
+}
+
+void CombineNarrow(const TBlock& block, TBlend blend, TPixel key) {
+  CombineWith<8>(block, blend, key);
+}
+
+// Chosen once, before main: 256-bit registers where the processor has them, 128-bit ones everywhere else.
+const auto Combine = [] {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2") ? &CombineWide : &CombineNarrow;
+}();
 
 // Combines the pixels that sample(x) gives for left <= x < right into one row, a run at a time.
 template <class TSample>

@@ -200,6 +200,16 @@ TEST_F(SpriteTree, PageStatesReportTheOldAndTheNewPlaceOfAChange) {
   EXPECT_THAT(frame(), testing::ElementsAre(TRect{24, 8, 32, 16}));
   EXPECT_THAT(frame(), testing::IsEmpty());
 
+  // Neither a hidden sprite nor one under a hidden parent spreads a dirty rectangle.
+  TProbe& parent = Probe(Engine, 'q');
+  parent.Visible = false;
+  auto& child = parent.Add<TImageSprite>();
+  child.Width = child.Height = 20;
+  frame();
+  map.SetChip(0, 0, 1);
+  map.UpdateTiles();
+  EXPECT_THAT(frame(), testing::ElementsAre(TRect{0, 0, 16, 16}));
+
   map.RequestFullRedraw();
   EXPECT_THAT(Engine.DrawRects.Rects(), testing::ElementsAre(Surface.ClientRect()));
   std::vector<int> frames;

@@ -119,6 +119,8 @@ template <int Count, class TCombine>
   Store<Count>(dest, (under & keep) | (combine(under, over) & ~keep));
 }
 
+constexpr std::ptrdiff_t PrefetchRows = 4;
+
 // Needs rows of at least Count pixels. A known Width unrolls each row into straight code.
 template <int Count, int Width = 0, class TCombine>
 [[gnu::always_inline]] inline void CombineRowsOf(const TBlock& block, bool transparent, TPixel key,
@@ -136,6 +138,11 @@ template <int Count, int Width = 0, class TCombine>
   for (std::ptrdiff_t y = 0; y < block.Height; ++y) {
     TPixel* dest = block.Dest + y * block.DestPitch;
     const TPixel* source = block.Source + y * block.SourcePitch;
+    // Asks for a row a few rows ahead, so that it is on its way while this one is combined.
+    if (y + PrefetchRows < block.Height) {
+      __builtin_prefetch(dest + PrefetchRows * block.DestPitch, 1);
+      __builtin_prefetch(dest + PrefetchRows * block.DestPitch + width - 1, 1);
+    }
     int x = 0;
     for (; x <= last; x += Count)
       CombineLanes<Count>(dest + x, source + x, TLanes<Count>{}, keys, keyMask, combine);

@@ -46,8 +46,8 @@ struct TDXPlayPlayer {
 
 // A session found without joining it.
 struct TDXPlaySession {
-  std::string Name;  // UTF-8
-  std::string Address;  // where its host answers, "a.b.c.d:port"
+  std::string Name;            // UTF-8
+  std::string Address;         // where its host answers, "a.b.c.d:port"
   std::uint64_t Instance = 0;  // tells two sessions of the same name apart
   int PlayerCount = 0;
   int MaxPlayers = 0;

@@ -27,7 +27,7 @@ constexpr enet_uint32 TimeoutMinimum = 5000;
 constexpr enet_uint32 TimeoutMaximum = 8000;
 constexpr int ServiceInterval = 20;
 constexpr int SearchWait = 700;
-constexpr int PlayersWait = 500;
+constexpr int PlayersWait = 1000;
 // Room for a message of the largest size and the session's header, as ENet counts a packet.
 constexpr std::size_t MaxPacketSize = TDXPlay::MaxMessageSize + 64;
 
@@ -82,8 +82,8 @@ bool TDXPlay::TImpl::ServiceUntil(int milliseconds, TDone done) {
     ServiceOthers();
     const int result =
         enet_host_service(FHost, &event, static_cast<enet_uint32>(std::min<qint64>(left, WaitSlice)));
-    if (result < 0) return false;
-    if (result == 0) continue;
+    // A send that the network refused for now is ENet's to repeat; the wait goes on.
+    if (result <= 0) continue;
     const bool finished = done(event);
     if (event.type == ENET_EVENT_TYPE_RECEIVE) enet_packet_destroy(event.packet);
     if (finished) return true;

@@ -17,6 +17,8 @@ namespace tarnvik::session {
 
 namespace {
 
+constexpr int ResendInterval = 150;
+
 class TQuerySocket {
  public:
   TQuerySocket() : FSocket(enet_socket_create(ENET_SOCKET_TYPE_DATAGRAM)) {
@@ -39,17 +41,25 @@ class TQuerySocket {
     enet_socket_send(FSocket, &to, &buffer, 1);
   }
 
-  // Calls `take` with each answer until it returns false or the time is up.
+  // Sends `query` to every target, again while no answer has ended the wait, for a network may lose any
+  // one datagram; calls `take` with each answer until it returns false or the time is up.
   template <typename TTake>
-  void Collect(int milliseconds, const std::function<void()>& idle, TTake take) {
+  void Ask(const std::vector<ENetAddress>& targets, const TBytes& query, int milliseconds,
+           const std::function<void()>& idle, TTake take) {
     QElapsedTimer clock;
     clock.start();
     std::array<std::uint8_t, 2048> data{};
+    qint64 nextSend = 0;
     for (qint64 left = milliseconds; left > 0; left = milliseconds - clock.elapsed()) {
+      if (clock.elapsed() >= nextSend && nextSend < milliseconds * 3 / 4) {
+        for (const ENetAddress& target : targets) Send(target, query);
+        nextSend += ResendInterval;
+      }
       idle();
       enet_uint32 condition = ENET_SOCKET_WAIT_RECEIVE;
+      // An interrupted wait is no answer; the clock still bounds the loop.
       if (enet_socket_wait(FSocket, &condition, static_cast<enet_uint32>(std::min<qint64>(left, 5))) != 0)
-        return;
+        continue;
       if ((condition & ENET_SOCKET_WAIT_RECEIVE) == 0) continue;
       ENetAddress from{};
       ENetBuffer buffer{data.data(), data.size()};
@@ -126,9 +136,8 @@ std::vector<TDXPlaySession> FindSessions(const TDXPlayGuid& application,
                                          const std::function<void()>& idle) {
   TQuerySocket socket;
   const TBytes query = BuildQuery({.Kind = TQueryKind::Sessions, .Application = application});
-  for (const ENetAddress& target : targets) socket.Send(target, query);
   std::vector<TDXPlaySession> sessions;
-  socket.Collect(milliseconds, idle, [&](const ENetAddress& from, const TQuery& answer) {
+  socket.Ask(targets, query, milliseconds, idle, [&](const ENetAddress& from, const TQuery& answer) {
     const bool known = std::any_of(sessions.begin(), sessions.end(),
                                    [&](const TDXPlaySession& s) { return s.Instance == answer.Instance; });
     if (answer.Kind == TQueryKind::SessionAnswer && answer.Application == application && !known) {
@@ -145,11 +154,10 @@ std::vector<std::string> FindPlayers(const TDXPlayGuid& application, const TDXPl
   ENetAddress host{};
   if (!ParseAddress(session.Address, host)) return {};
   TQuerySocket socket;
-  socket.Send(
-      host,
-      BuildQuery({.Kind = TQueryKind::Players, .Application = application, .Instance = session.Instance}));
+  const TBytes query =
+      BuildQuery({.Kind = TQueryKind::Players, .Application = application, .Instance = session.Instance});
   std::vector<std::string> names;
-  socket.Collect(milliseconds, idle, [&](const ENetAddress&, const TQuery& answer) {
+  socket.Ask({host}, query, milliseconds, idle, [&](const ENetAddress&, const TQuery& answer) {
     if (answer.Kind != TQueryKind::PlayersAnswer || answer.Application != application ||
         answer.Instance != session.Instance) {
       return true;

@@ -200,14 +200,19 @@ TEST(DXPlayForm, CancellingTheAddressStaysAndCancellingTheWizardAborts) {
 // Writes the wizard's pages as pictures, for a look by eye:
 // net_tests --gtest_also_run_disabled_tests --gtest_filter=*DISABLED_Pictures
 TEST(DXPlayForm, DISABLED_Pictures) {
+  const auto host = NewPlay();
+  host->CreateSession("星期五的游戏", "Alice");
   const auto play = NewPlay();
   Wizard wizard(*play);
   wizard.Form.grab().save("wizard-1.png");
-  wizard.Choose(0);
+  wizard.Choose(1);
   wizard.Next().click();
+  wizard.Get<QRadioButton>("JoinGame").setChecked(true);
   wizard.Form.grab().save("wizard-2.png");
   wizard.Next().click();
-  wizard.Get<QLineEdit>("NewGameSessionName").setText("星期五的游戏");
+  wizard.Get<QListWidget>("JoinGameSessionList").setCurrentRow(0);
+  QTest::qWait(400);
+  QTest::keyClicks(&wizard.Get<QLineEdit>("JoinGamePlayerName"), "Bob");
   wizard.Form.grab().save("wizard-3.png");
 }
 

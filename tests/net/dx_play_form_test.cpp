@@ -24,7 +24,8 @@ std::string Unique(const std::string& stem) {
 }
 
 std::unique_ptr<TDXPlay> NewPlay() {
-  auto play = std::make_unique<TDXPlay>(Application);
+  // A range of their own, wide enough for many test processes at once.
+  auto play = std::make_unique<TDXPlay>(Application, TDXPlayPorts{26100, 64});
   play->AskHostAddress = [](const std::string&) { return std::optional<std::string>("127.0.0.1"); };
   return play;
 }

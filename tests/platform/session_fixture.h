@@ -17,13 +17,16 @@ namespace tarnvik::testing_session {
 inline const TDXPlayGuid TestApplication = {0x54, 0x65, 0x73, 0x74, 0x53, 0x65, 0x73, 0x73,
                                             0x69, 0x6F, 0x6E, 0x4C, 0x61, 0x79, 0x65, 0x72};
 
+// Wider than the program's own range, so that many test processes can host at once.
+inline constexpr TDXPlayPorts TestPorts{26000, 64};
+
 // One machine: its session and every event it was given, as text.
 struct TMachine {
   std::unique_ptr<TDXPlay> Play;
   std::vector<std::string> Events;
   std::vector<std::pair<TDPID, std::vector<std::uint8_t>>> Messages;
 
-  explicit TMachine(const TDXPlayGuid& application = TestApplication, TDXPlayPorts ports = {})
+  explicit TMachine(const TDXPlayGuid& application = TestApplication, TDXPlayPorts ports = TestPorts)
       : Play(std::make_unique<TDXPlay>(application, ports)) {
     Play->AskHostAddress = [](const std::string&) { return std::optional<std::string>("127.0.0.1"); };
     Play->SetProviderName(Play->Providers()[1]);

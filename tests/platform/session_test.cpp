@@ -349,16 +349,16 @@ TEST(Session, TheHostChecksWhatAModifiedClientSends) {
 
 TEST(Session, APortInUseOrADeadAddressGivesTheError) {
   // Every port of a one-port range taken by somebody else.
-  TMachine squatter(TestApplication, {24690, 1});
+  TMachine squatter(TestApplication, {26090, 1});
   squatter.Play->CreateSession(UniqueName("squat"), "Squatter");
-  TMachine host(TestApplication, {24690, 1});
+  TMachine host(TestApplication, {26090, 1});
   EXPECT_THROW(host.Play->CreateSession("later", "Host"), EDXPlayError);
   EXPECT_FALSE(host.Play->Opened());
 
   TMachine joiner;
   QElapsedTimer clock;
   clock.start();
-  EXPECT_THROW(joiner.Play->JoinSession({"dead", "127.0.0.1:24691", 1, 1, 4}, "Joiner"), EDXPlayError);
+  EXPECT_THROW(joiner.Play->JoinSession({"dead", "127.0.0.1:26091", 1, 1, 4}, "Joiner"), EDXPlayError);
   EXPECT_LT(clock.elapsed(), 4000);
   EXPECT_THROW(joiner.Play->JoinSession({"bad", "nowhere", 1, 1, 4}, "Joiner"), EDXPlayError);
 }

@@ -136,6 +136,12 @@ TEST_F(FourMachines, AFifthPlayerIsRefusedAndThePlayersStay) {
 
 TEST_F(FourMachines, LeavingPlayersAndAClosingHostAreDeletedNotLost) {
   const TDPID second = IdOf(Clients[1]);
+  const std::vector<std::uint8_t> bytes(4);
+  bool sentToLeaver = true;
+  Host.Play->OnDeletePlayer = [&](TDXPlayPlayer& player) {
+    Host.Events.push_back("delete " + player.Name);
+    sentToLeaver = Host.Play->SendMessage(player.ID, bytes.data(), bytes.size());
+  };
   Clients[1].Play->Close();
   EXPECT_FALSE(Clients[1].Play->Opened());
   EXPECT_EQ(Clients[1].Play->PlayerCount(), 0);
@@ -144,7 +150,7 @@ TEST_F(FourMachines, LeavingPlayersAndAClosingHostAreDeletedNotLost) {
   EXPECT_EQ(Host.Events.back(), "delete Client2");
   EXPECT_EQ(Clients[0].Events.back(), "delete Client2");
   EXPECT_EQ(Host.Play->FindPlayer(second), nullptr);
-  const std::vector<std::uint8_t> bytes(4);
+  EXPECT_FALSE(sentToLeaver) << "the host has no way to it any more";
   EXPECT_FALSE(Clients[0].Play->SendMessage(second, bytes.data(), bytes.size()));
 
   Host.Play->Close();
@@ -213,6 +219,13 @@ TEST(Session, IsListedWithItsPlayersWithoutJoining) {
   EXPECT_EQ(host.Play->PlayerCount(), 2);
   EXPECT_THAT(host.Events, ElementsAre("add Bob"));
   EXPECT_FALSE(searcher.Play->Opened());
+
+  // A name longer than a listing carries is cut alike everywhere.
+  TMachine longHost;
+  const std::string longName = UniqueName("long") + std::string(300, 'x') + "长";
+  longHost.Play->CreateSession(longName, "Alice");
+  EXPECT_EQ(longHost.Play->SessionName(), longName.substr(0, 255));
+  EXPECT_EQ(FindSession(*searcher.Play, longName.substr(0, 255)).PlayerCount, 1);
 
   TDXPlaySession stale = session;
   stale.Instance ^= 1;

@@ -1,5 +1,6 @@
 #include "platform/session/dx_play_impl.h"
 
+#include "base/text.h"
 #include "platform/forms/guard.h"
 #include "platform/session/session_search.h"
 
@@ -118,7 +119,8 @@ void TDXPlay::TImpl::CreateSession(std::string_view sessionName, std::string_vie
   Limit(FHost);
   FHost->intercept = &TImpl::Intercept;
   FInstance = NewInstance();
-  FSessionName = sessionName;
+  // As long as the listing and the clients can carry it, so that every machine names it alike.
+  FSessionName = GbkToUtf8(CutGbk(Utf8ToGbk(sessionName), session::MaxListedSessionName));
   FLocalID = FHostID = 1;
   FNextID = 2;
   FPlayers.push_back(std::make_unique<TDXPlayPlayer>(TDXPlayPlayer{FLocalID, std::string(playerName)}));
@@ -312,12 +314,17 @@ bool TDXPlay::TImpl::Send(TDPID toID, const void* data, std::size_t size) {
   if (FState == TState::Client) {
     sent = SendTo(FServer, session::BuildData(toID, data, size));
   } else {
+    // A player whose departure waits in the queue is known to the game but already gone from the host.
+    bool reached = toID == 0;
+    bool failed = false;
     const TBytes packet = session::BuildData(FLocalID, data, size);
     for (const TRemote& remote : FRemotes) {
       if (remote.Member.ID != 0 && (toID == 0 || remote.Member.ID == toID)) {
-        sent = SendTo(remote.Peer, packet) && sent;
+        reached = true;
+        failed = !SendTo(remote.Peer, packet) || failed;
       }
     }
+    sent = reached && !failed;
   }
   enet_host_flush(FHost);
   return sent;

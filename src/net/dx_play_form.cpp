@@ -42,7 +42,8 @@ QString Q(const std::string& text) {
 }  // namespace
 
 TDXPlayForm::TDXPlayForm(TDXPlay& play, QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint),
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                         Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint),
       FDXPlay(play),
       DXPaintBox1(new QLabel(this)),
       Notebook(new QStackedWidget(this)),
@@ -172,6 +173,13 @@ void TDXPlayForm::BuildSessionJoinPage() {
 
 void TDXPlayForm::Connect() {
   const auto changed = [this] { NotebookPageChanged(); };
+  // The list moves its current line at the first key or focus without choosing it; here the current
+  // line is always the chosen one, as a player reading the list would take it.
+  for (QListWidget* list : {ProviderList, JoinGameSessionList}) {
+    connect(list, &QListWidget::currentRowChanged, this, [list](int row) {
+      if (row >= 0) list->item(row)->setSelected(true);
+    });
+  }
   connect(Notebook, &QStackedWidget::currentChanged, this, changed);
   connect(ProviderList, &QListWidget::itemSelectionChanged, this, changed);
   connect(NewGame, &QRadioButton::toggled, this, changed);

@@ -201,6 +201,21 @@ TEST_F(FourMachines, AModalLoopInAHandlerKeepsTheConnectionAndHoldsLaterEvents) 
   EXPECT_THAT(client.Events, ::testing::Not(::testing::Contains("lost")));
 }
 
+// The programs never pump: the event loop alone keeps the session going and brings its events.
+TEST_F(FourMachines, TheEventLoopAloneCarriesMessagesAndDepartures) {
+  const auto bytes = Numbered(7, 100);
+  ASSERT_TRUE(Clients[2].Play->SendMessage(0, bytes.data(), bytes.size()));
+  Clients[0].Play->Close();
+  QElapsedTimer clock;
+  clock.start();
+  while (clock.elapsed() < 5000 && (Clients[1].Messages.empty() || Clients[1].Play->PlayerCount() != 3)) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+  EXPECT_THAT(Clients[1].Messages, ElementsAre(std::pair(IdOf(Clients[2]), bytes)));
+  EXPECT_EQ(Clients[1].Events.back(), "delete Client1");
+  EXPECT_EQ(Host.Messages.size(), 1u);
+}
+
 TEST(Session, IsListedWithItsPlayersWithoutJoining) {
   TMachine host;
   TMachine client;

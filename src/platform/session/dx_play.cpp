@@ -21,12 +21,13 @@ const std::vector<std::string>& ProviderNames() {
 }
 
 std::optional<std::string> AskWithDialog(const std::string& last) {
-  bool ok = false;
-  const QString text = QInputDialog::getText(
-      QApplication::activeWindow(), QString::fromStdString(ApplicationTitle()),
-      "主机的地址（IP 地址或机器名，可加 :端口）：", QLineEdit::Normal, QString::fromStdString(last), &ok);
-  if (!ok) return std::nullopt;
-  return text.trimmed().toStdString();
+  QInputDialog dialog(QApplication::activeWindow(), Qt::WindowStaysOnTopHint);
+  dialog.setFont(NamedFont("宋体", 16));
+  dialog.setWindowTitle(QString::fromStdString(ApplicationTitle()));
+  dialog.setLabelText("主机的地址（IP 地址或机器名，可加 :端口）：");
+  dialog.setTextValue(QString::fromStdString(last));
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return dialog.textValue().trimmed().toStdString();
 }
 
 }  // namespace

@@ -375,6 +375,25 @@ TEST(Session, TheHostChecksWhatAModifiedClientSends) {
   EXPECT_EQ(client.Play->PlayerCount(), 3);
 }
 
+TEST(Session, AClientThatFallsSilentIsDeletedWithinBounds) {
+  TMachine host;
+  TMachine searcher;
+  const std::string name = UniqueName("silent");
+  host.Play->CreateSession(name, "Host");
+  const TDXPlaySession session = FindSession(*searcher.Play, name);
+  RawPeer mute(session);
+  mute.Pump({&host}, 300);
+  mute.Send(session::BuildHello(TestApplication, session.Instance, "Mute"));
+  mute.Pump({&host}, 300);
+  ASSERT_EQ(host.Play->PlayerCount(), 2);
+  QElapsedTimer clock;
+  clock.start();
+  ASSERT_TRUE(PumpUntil(
+      {&host}, [&] { return host.Play->PlayerCount() == 1; }, 15000));
+  EXPECT_LT(clock.elapsed(), 11000);
+  EXPECT_THAT(host.Events, ElementsAre("add Mute", "delete Mute"));
+}
+
 TEST(Session, APortInUseOrADeadAddressGivesTheError) {
   // Every port of a one-port range taken by somebody else.
   TMachine squatter(TestApplication, {26090, 1});

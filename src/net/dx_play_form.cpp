@@ -399,44 +399,36 @@ bool TDXPlayForm::EditKeyDown() {
   return true;
 }
 
-bool TDXPlayForm::NewGameSessionNameKeyDown() {
-  if (NewGameSessionName->text().isEmpty()) return false;
+// Enter in a filled field finishes the page when it can, else goes to the other field if that is the
+// one still empty. Enter in an empty field is left alone.
+bool TDXPlayForm::EnterInField(bool filled, QWidget* other, bool otherEmpty) {
+  if (!filled) return false;
   if (NextButton->isEnabled()) {
     NextButton->click();
-  } else if (NewGamePlayerName->text().isEmpty()) {
-    NewGamePlayerName->setFocus();
+  } else if (otherEmpty) {
+    other->setFocus();
   }
   return true;
+}
+
+bool TDXPlayForm::NewGameSessionNameKeyDown() {
+  return EnterInField(!NewGameSessionName->text().isEmpty(), NewGamePlayerName,
+                      NewGamePlayerName->text().isEmpty());
 }
 
 bool TDXPlayForm::NewGamePlayerNameKeyDown() {
-  if (NewGamePlayerName->text().isEmpty()) return false;
-  if (NextButton->isEnabled()) {
-    NextButton->click();
-  } else if (NewGameSessionName->text().isEmpty()) {
-    NewGameSessionName->setFocus();
-  }
-  return true;
+  return EnterInField(!NewGamePlayerName->text().isEmpty(), NewGameSessionName,
+                      NewGameSessionName->text().isEmpty());
 }
 
 bool TDXPlayForm::JoinGameSessionListKeyDown() {
-  if (JoinGameSessionList->selectedItems().isEmpty()) return false;
-  if (NextButton->isEnabled()) {
-    NextButton->click();
-  } else if (JoinGamePlayerName->text().isEmpty()) {
-    JoinGamePlayerName->setFocus();
-  }
-  return true;
+  return EnterInField(!JoinGameSessionList->selectedItems().isEmpty(), JoinGamePlayerName,
+                      JoinGamePlayerName->text().isEmpty());
 }
 
 bool TDXPlayForm::JoinGamePlayerNameKeyDown() {
-  if (JoinGamePlayerName->text().isEmpty()) return false;
-  if (NextButton->isEnabled()) {
-    NextButton->click();
-  } else if (JoinGameSessionList->selectedItems().isEmpty()) {
-    JoinGameSessionList->setFocus();
-  }
-  return true;
+  return EnterInField(!JoinGamePlayerName->text().isEmpty(), JoinGameSessionList,
+                      JoinGameSessionList->selectedItems().isEmpty());
 }
 
 bool RunDXPlayForm(TDXPlay& play) {

@@ -62,6 +62,7 @@ class TDXPlayForm : public QDialog {
 
   // Enter on the fields; true when the key was used.
   bool EditKeyDown();
+  bool EnterInField(bool filled, QWidget* other, bool otherEmpty);
   bool NewGameSessionNameKeyDown();
   bool NewGamePlayerNameKeyDown();
   bool JoinGameSessionListKeyDown();

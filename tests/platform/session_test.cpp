@@ -216,6 +216,24 @@ TEST_F(FourMachines, TheEventLoopAloneCarriesMessagesAndDepartures) {
   EXPECT_EQ(Host.Messages.size(), 1u);
 }
 
+TEST_F(FourMachines, AHandlerMayCloseTheSessionFromTheEventLoop) {
+  int calls = 0;
+  Clients[0].Play->OnMessage = [&](TDXPlayPlayer&, const std::uint8_t*, std::size_t) {
+    ++calls;
+    Clients[0].Play->Close();
+  };
+  const auto bytes = Numbered(1, 8);
+  for (int round = 0; round < 3; ++round) Host.Play->SendMessage(0, bytes.data(), bytes.size());
+  QElapsedTimer clock;
+  clock.start();
+  while (clock.elapsed() < 3000 && Host.Play->PlayerCount() == 4) {
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+  EXPECT_EQ(calls, 1) << "what came after the close is dropped";
+  EXPECT_FALSE(Clients[0].Play->Opened());
+  EXPECT_EQ(Host.Play->PlayerCount(), 3);
+}
+
 TEST(Session, IsListedWithItsPlayersWithoutJoining) {
   TMachine host;
   TMachine client;

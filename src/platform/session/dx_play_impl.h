@@ -63,6 +63,7 @@ class TDXPlay::TImpl {
   void OpenHost(std::string_view sessionName, std::string_view playerName);
   void Connect(const TDXPlaySession& session, std::string_view playerName);
   void StartServicing();
+  void StopServicing();
   static std::vector<TImpl*>& Live();
   void ServiceOthers();
   template <typename TDone>

@@ -183,6 +183,20 @@ void TDXPlay::TImpl::StartServicing() {
   QObject::connect(FNotifier.get(), &QSocketNotifier::activated, [this] { Pump(0); });
 }
 
+// A handler may close the session from inside the timer's or the notifier's own signal; those two must
+// then outlive the signal.
+void TDXPlay::TImpl::StopServicing() {
+  for (QObject* object : {static_cast<QObject*>(FTimer.get()), static_cast<QObject*>(FNotifier.get())}) {
+    if (object) QObject::disconnect(object, nullptr, nullptr, nullptr);
+  }
+  if (FDelivering) {
+    if (FTimer) FTimer.release()->deleteLater();
+    if (FNotifier) FNotifier.release()->deleteLater();
+  }
+  FTimer.reset();
+  FNotifier.reset();
+}
+
 void TDXPlay::TImpl::Close() {
   if (FState == TState::Host) {
     const TBytes left = session::BuildLeft(FHostID);
@@ -205,8 +219,7 @@ void TDXPlay::TImpl::Close() {
 
 // Forgets the session without a word to anybody.
 void TDXPlay::TImpl::Disconnect() {
-  FNotifier.reset();
-  FTimer.reset();
+  StopServicing();
   if (FHost) enet_host_destroy(FHost);
   FHost = nullptr;
   FServer = nullptr;

@@ -6,7 +6,7 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-qpa-plugins qt6-translations-l10n fonts-wqy-microhei fonts-dejavu-core
-  libjpeg-dev libsdl2-dev libsdl2-mixer-dev libfmt-dev libsimpleini-dev
+  libjpeg-dev libsdl2-dev libsdl2-mixer-dev libfmt-dev libsimpleini-dev libenet-dev iproute2 nftables
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth openbox xdotool x11-utils
   clang-format clang-tidy shellcheck
 )

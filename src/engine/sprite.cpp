@@ -155,9 +155,10 @@ int TSprite::MarkIfOverlaps(TSpriteEngine& engine, const TRect& rect) {
   return engine.DrawRects.Add(painted);
 }
 
-void TSprite::CollectClean(std::vector<TSprite*>& list) {
-  if (!NeedRedraw && Visible && DirtyFollow) list.push_back(this);
-  for (TSprite* child : FChildren) child->CollectClean(list);
+void TSprite::CollectClean(std::vector<TSprite*>& list, int page) {
+  // A sprite under a hidden parent paints nothing, so a dirty rectangle must not spread through it.
+  if (!NeedRedraw && PageState[page].Shown && DirtyFollow) list.push_back(this);
+  for (TSprite* child : FChildren) child->CollectClean(list, page);
 }
 
 bool SameSide(const TSprite& a, const TSprite& b) {

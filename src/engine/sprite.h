@@ -117,7 +117,7 @@ class TSprite {
   int UpdatePageState(TSpriteEngine& engine, bool shown);
   void UpdatePageStates(TSpriteEngine& engine, bool parentShown);
   int MarkIfOverlaps(TSpriteEngine& engine, const TRect& rect);
-  void CollectClean(std::vector<TSprite*>& list);
+  void CollectClean(std::vector<TSprite*>& list, int page);
 
   TSprite* FParent;
   TSpriteEngine* FEngine = nullptr;

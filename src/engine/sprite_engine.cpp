@@ -29,7 +29,7 @@ void TSpriteEngine::PrepareDraw() {
 
 void TSpriteEngine::PropagateDirty() {
   FClean.clear();
-  CollectClean(FClean);
+  CollectClean(FClean, DrawPage);
   for (int i = DrawRects.Count() - 1; i >= 0; --i) {
     const TRect dirty = DrawRects.GetRect(i);
     for (auto j = std::ssize(FClean) - 1; j >= 0; --j) {

@@ -1,6 +1,7 @@
 #include "game/game.h"
 
 #include "base/format.h"
+#include "base/scoped_flag.h"
 #include "platform/files/files.h"
 #include "platform/graphics/picture.h"
 #include "stage/chips.h"
@@ -33,7 +34,15 @@ TGame::TGame(TGameMode mode, TGameShell& shell, std::filesystem::path dataFolder
 }
 
 void TGame::ApplyOptions(const TOptionData& options) {
+  // New keys and joysticks; the devices that are read and what is held right now stay.
+  const auto keepDevices = [](TDXInput& input, const TDXInput& before) {
+    input.Devices = before.Devices;
+    input.States = before.States;
+  };
+  const TOptionData before = Options;
   Options = options;
+  keepDevices(Options.Input1, before.Input1);
+  keepDevices(Options.Input2, before.Input2);
   TGeneral& state = World.GameState;
   state.Hud.SetHudAlpha(options.DoDrawEx);
   Pictures.SetShadowAlpha(options.ShadowAlpha);
@@ -49,6 +58,20 @@ TOptionData TGame::CurrentOptions() const {
   options.ShadowAlpha = World.GroundMap.GetLayerAlpha(GroundShadowLayer);
   options.PlayerNames = {state.GetName(1), state.GetName(2)};
   return options;
+}
+
+void TGame::ShowOptions() {
+  if (DialogOpen) return;
+  std::optional<TOptionData> edited;
+  {
+    const TScopedFlag frozen(DialogOpen);
+    edited = Shell.EditOptions(CurrentOptions());
+  }
+  if (!edited) return;
+  ApplyOptions(*edited);
+  Link().RightsChanged();
+  if (!SettingsPath.empty()) SaveOptions(SettingsPath, CurrentOptions());
+  Link().SendPlayerInfo();
 }
 
 void TGame::ChipChanged(int x, int y) {

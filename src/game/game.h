@@ -35,6 +35,9 @@ class TGame {
   void ApplyOptions(const TOptionData& options);
   // With the names and the display as the running game has them.
   TOptionData CurrentOptions() const;
+  // The option dialog, with the game frozen while it is open. What is confirmed goes into the game and the
+  // settings file; a failure to write the file is thrown once the dialog is closed.
+  void ShowOptions();
 
   // Nothing moves while a help page or a dialog is up.
   bool Frozen() const { return Help.Showing() || DialogOpen; }
@@ -42,7 +45,8 @@ class TGame {
   const TGameMode Mode;
   TGameShell& Shell;
   const std::filesystem::path DataFolder;
-  TOptionData Options;  // its two inputs are the ones that steer
+  TOptionData Options;                 // its two inputs are the ones that steer
+  std::filesystem::path SettingsPath;  // empty: the settings are not kept
   bool DialogOpen = false;
 
   TDXImageList Images = LoadBuiltInImages();

@@ -4,10 +4,12 @@
 #include <chrono>
 #include <cstdint>
 #include <exception>
+#include <optional>
 #include <span>
 #include <string>
 
 #include "base/rect.h"
+#include "game/storage/options.h"
 
 namespace tarnvik {
 
@@ -23,6 +25,8 @@ class TGameShell {
   virtual void ShowError(const std::exception_ptr& error) = 0;
   // The name for a new high score, in GBK.
   virtual std::string AskName(int player, const std::string& current) = 0;
+  // The option dialog, filled with `current`; nothing when it was cancelled.
+  virtual std::optional<TOptionData> EditOptions(const TOptionData& /*current*/) { return std::nullopt; }
 };
 
 }  // namespace tarnvik

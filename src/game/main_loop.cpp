@@ -36,7 +36,7 @@ void TMainLoop::Turn(int elapsed) {
   try {
     DrawFrame();
     FGame.Link().FrameDrawn(gameTime);
-  } catch (const std::exception&) {
+  } catch (...) {
     // Only this frame is lost; a message for each would bury the game.
   }
 }

@@ -24,6 +24,12 @@ class TNetworkLink {
   virtual void FrameDrawn(int /*gameTime*/) {}
   virtual double ByteRate() const { return 0; }
 
+  // F12: the chat box, which a local game has not.
+  virtual void SendChat() {}
+  // After the option dialog's OK: tanks leave the players whose rights no longer let them steer.
+  virtual void RightsChanged() {}
+  virtual void SendPlayerInfo() {}
+
   // Draws the chat overlay and returns the area that it covers.
   virtual TRect DrawMessages(TDirectDrawSurface& /*surface*/) { return {}; }
   // Adds what is needed to open the session again.

@@ -35,10 +35,8 @@ class TNetworkSession {
   virtual std::string PlayerName(int index) const = 0;  // GBK
   // Null for a player who has no rights of their own yet.
   virtual const TPlayerRights* PlayerRights(int index) const = 0;
+  // The game's network link tells the others once the option dialog has changed rights.
   virtual void SetPlayerRights(int index, const TPlayerRights& rights) = 0;
-  // Called once the option dialog has changed rights, so that the host can tell the others and take a tank
-  // from a player who may no longer steer it.
-  virtual void RightsChanged() {}
 
   // Rights of the players who have none of their own.
   TPlayerRights NewPlayerRights;

@@ -126,6 +126,8 @@ void TPlayRules::CheckPlayers() {
   for (int player = 1; player <= state.PlayerCount(); ++player) {
     if (state.GetLives(player) > 0) continue;
     if (state.IsNewHiscore(player)) {
+      // One name dialog at a time.
+      if (FGame.Mode == gmLocal && FGame.DialogOpen) return;
       EnterHiscore(player);
     } else if (screen == gsPlay && state.Credits() > 0 && state.GetJoinDelay(player) > JoinDelayForPrompt) {
       TStringSprite& prompt = state.GetHud(player)->Item(THudItem::Speed);

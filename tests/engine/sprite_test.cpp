@@ -178,6 +178,50 @@ TEST_F(SpriteTree, AMapReportsRealChangesOnce) {
   EXPECT_EQ(Engine.DrawRects.Count(), 0);
 }
 
+TEST_F(SpriteTree, PageStatesReportTheOldAndTheNewPlaceOfAChange) {
+  Engine.DrawRects.Bounds = Surface.ClientRect();
+  auto& map = Engine.Add<TChipsSprite>();
+  map.ChipWidth = map.ChipHeight = 16;
+  map.SetMapSize(4, 4, 1);
+  TProbe& probe = Probe(Engine, 'p');
+  probe.X = probe.Y = 8;
+  const auto frame = [&] {
+    Engine.PrepareDraw();
+    Engine.Draw();
+    const std::vector<TRect> dirty = Engine.DrawRects.Rects();
+    Engine.DrawRects.Clear();
+    return dirty;
+  };
+  frame();
+  EXPECT_THAT(frame(), testing::IsEmpty());
+  probe.X = 24;
+  EXPECT_THAT(frame(), testing::ElementsAre(TRect{8, 8, 16, 16}, TRect{24, 8, 32, 16}));
+  probe.Visible = false;
+  EXPECT_THAT(frame(), testing::ElementsAre(TRect{24, 8, 32, 16}));
+  EXPECT_THAT(frame(), testing::IsEmpty());
+
+  // Neither a hidden sprite nor one under a hidden parent spreads a dirty rectangle.
+  TProbe& parent = Probe(Engine, 'q');
+  parent.Visible = false;
+  auto& child = parent.Add<TImageSprite>();
+  child.Width = child.Height = 20;
+  frame();
+  map.SetChip(0, 0, 1);
+  map.UpdateTiles();
+  EXPECT_THAT(frame(), testing::ElementsAre(TRect{0, 0, 16, 16}));
+
+  map.RequestFullRedraw();
+  EXPECT_THAT(Engine.DrawRects.Rects(), testing::ElementsAre(Surface.ClientRect()));
+  std::vector<int> frames;
+  for (int i = 0; i < 4; ++i) {
+    frames.push_back(map.GetDrawFrame());
+    frame();
+  }
+  EXPECT_THAT(frames, testing::ElementsAre(-2, -1, 0, 0));
+  EXPECT_THAT(frame(), testing::IsEmpty());
+  Logged();
+}
+
 TEST(DrawRect, ClipsDropsAndMerges) {
   using TRects = std::vector<TRect>;
   const std::pair<TRects, TRects> cases[] = {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <deque>
@@ -12,6 +13,7 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -25,9 +27,13 @@ namespace tarnvik {
 // Stands in for the window: remembers what the game asked of it.
 class TTestShell : public TGameShell {
  public:
+  // Copies what is presented from Back to Front, as a window's screen would show it.
   void Flip(std::span<const TRect> rects) override {
     ++FlipCount;
     LastFlip.assign(rects.begin(), rects.end());
+    if (!Back) return;
+    if (Front.Width() != Back->Width()) Front.SetSize(Back->Width(), Back->Height());
+    for (const TRect& rect : rects) Front.Draw(rect.Left, rect.Top, rect, *Back, false);
   }
   int FrameRate() const override { return 200; }
   void Sleep(std::chrono::milliseconds time) override { Slept += time; }
@@ -56,6 +62,13 @@ class TTestShell : public TGameShell {
     return name;
   }
 
+  // Nothing, as a cancelled dialog, unless the test answers.
+  std::optional<TOptionData> EditOptions(const TOptionData& current) override {
+    return OnEditOptions ? OnEditOptions(current) : std::nullopt;
+  }
+
+  TDirectDrawSurface* Back = nullptr;
+  TDirectDrawSurface Front;
   int FlipCount = 0;
   std::vector<TRect> LastFlip;
   std::chrono::milliseconds Slept{0};
@@ -64,11 +77,13 @@ class TTestShell : public TGameShell {
   std::deque<std::string> Names;
   std::vector<TNameRequest> NameRequests;
   std::function<void(int player)> OnAskName;  // runs while the dialog would be open
+  std::function<std::optional<TOptionData>(const TOptionData&)> OnEditOptions;
 };
 
 class TGameFixture : public testing::Test {
  public:
   TGameFixture() {
+    Shell.Back = &Surface;
     std::filesystem::create_directory(Folder / "Save");
     Restart();
   }
@@ -108,6 +123,15 @@ class TGameFixture : public testing::Test {
   }
   TDXInput& Input(int player) { return player == 1 ? FGame->Options.Input1 : FGame->Options.Input2; }
 
+  // What the presented parts add up to equals the surface: the screen shows nothing stale.
+  bool ScreenIsCurrent() const {
+    if (Shell.Front.Width() != Surface.Width()) return false;
+    for (int y = 0; y < Surface.Height(); ++y) {
+      if (!std::equal(Surface.Row(y), Surface.Row(y) + Surface.Width(), Shell.Front.Row(y))) return false;
+    }
+    return true;
+  }
+
   std::filesystem::path Path(const std::string& name) const { return Folder / name; }
   void WriteFile(const std::string& name, std::span<const std::uint8_t> bytes) const {
     std::filesystem::create_directories(Path(name).parent_path());
@@ -120,9 +144,9 @@ class TGameFixture : public testing::Test {
 
   QTemporaryDir Temporary;
   const std::filesystem::path Folder{Temporary.path().toStdString()};
+  TDirectDrawSurface Surface{ScreenWidth, ScreenHeight};
   TTestShell Shell;
   TSoundLog Sounds;
-  TDirectDrawSurface Surface{ScreenWidth, ScreenHeight};
 
  private:
   std::unique_ptr<TGame> FGame;

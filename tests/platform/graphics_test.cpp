@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QImage>
+#include <functional>
 
 #include "base/random.h"
 #include "platform/graphics/canvas.h"
@@ -77,6 +78,64 @@ TEST(Surface, ADrawAcrossAnEdgeIsThePartOfTheWholeDraw) {
     draw(large, 100);
     window.Draw(0, 0, Bounds(100, 100, 15, 15), large, false);
     ASSERT_TRUE(small == window) << round;
+  }
+}
+
+// The row loops take whole registers of pixels and finish a row with a register moved back over its end, so
+// every width is checked against the same draws done pixel by pixel.
+TEST(Surface, EveryWidthCombinesLikeSinglePixels) {
+  const auto channels = [](TPixel p) { return std::array<int, 3>{p >> 11, p >> 5 & 63, p & 31}; };
+  const auto pack = [](std::array<int, 3> c) { return static_cast<TPixel>(c[0] << 11 | c[1] << 5 | c[2]); };
+  const auto weighted = [](int channel, int weight) {
+    return static_cast<std::int16_t>(channel * weight + 128) >> 8;
+  };
+  struct TCase {
+    const char* Name;
+    TBlend Blend;
+    std::function<TPixel(TPixel under, TPixel over)> Pixel;
+  };
+  const TCase cases[] = {{"keyed", {true, OpaqueAlpha, false}, [](TPixel, TPixel over) { return over; }},
+                         {"opaque", {false, OpaqueAlpha, false}, [](TPixel, TPixel over) { return over; }},
+                         {"blended",
+                          {true, 77, false},
+                          [&](TPixel under, TPixel over) {
+                            auto a = channels(under);
+                            const auto b = channels(over);
+                            for (int i = 0; i < 3; ++i) a[i] += weighted(b[i] - a[i], 77);
+                            return pack(a);
+                          }},
+                         {"added", {true, 200, true}, [&](TPixel under, TPixel over) {
+                            auto a = channels(under);
+                            const auto b = channels(over);
+                            for (int i = 0; i < 3; ++i)
+                              a[i] = std::min(i == 1 ? 63 : 31, a[i] + weighted(b[i], 200));
+                            return pack(a);
+                          }}};
+  TRandom random(5);
+  const auto noise = [&](int width, int height) {
+    TDirectDrawSurface surface(width, height);
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x)
+        surface.Row(y)[x] = random(3) == 0 ? Key : static_cast<TPixel>(random(65536));
+    }
+    surface.TransparentColor = Key;
+    return surface;
+  };
+  for (const TCase& c : cases) {
+    for (int width = 1; width <= 40; ++width) {
+      const TDirectDrawSurface source = noise(width, 3);
+      TDirectDrawSurface dest = noise(45, 5);
+      TDirectDrawSurface expected = dest;
+      for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < width; ++x) {
+          const TPixel over = source.Pixel(x, y);
+          TPixel& under = expected.Row(y + 1)[x + 2];
+          if (!c.Blend.Transparent || over != Key) under = c.Pixel(under, over);
+        }
+      }
+      dest.StretchDraw(Bounds(2, 1, width, 3), source.ClientRect(), source, c.Blend);
+      ASSERT_TRUE(dest == expected) << c.Name << ", " << width << " pixels wide";
+    }
   }
 }
 

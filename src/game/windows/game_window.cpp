@@ -31,6 +31,7 @@ TfmMain::TfmMain(TGameMode mode, std::filesystem::path settingsFile, TNetworkSes
   move(screen()->availableGeometry().center() - rect().center());
   setFocusPolicy(Qt::StrongFocus);
 
+  FGame.SettingsPath = FSettingsFile;
   FGame.World.WaveList = &FSpeaker;
   FGame.Options.Input1.Devices = FGame.Options.Input2.Devices = &FDevices;
   DXSpriteEngine.SetDXDraw(&DXDraw);
@@ -42,6 +43,10 @@ TfmMain::TfmMain(TGameMode mode, std::filesystem::path settingsFile, TNetworkSes
   DXTimer.OnDeactivate = [this] { DXTimerDeactivate(); };
   SetTimeMode(FGame.Options.MoveMode);
   SetPaused(false);
+}
+
+TfmOption* TfmMain::OptionForm() const {
+  return FOptionForm;
 }
 
 void TfmMain::ShowModal() {
@@ -109,7 +114,8 @@ bool TfmMain::RunCommand(int key) {
       options.ShowMsg = !options.ShowMsg;
       break;
     case vk::F12:
-      break;  // a local game has nobody to chat with
+      FGame.Link().SendChat();
+      break;
     default:
       return false;
   }
@@ -123,10 +129,13 @@ void TfmMain::ConfirmQuit() {
   close();
 }
 
+std::optional<TOptionData> TfmMain::EditOptions(const TOptionData& current) {
+  return RunGameOptions(*this, FGame.Mode, current, FSession, FOptionForm);
+}
+
 void TfmMain::ShowOptions() {
-  if (!RunGameOptions(*this, FGame, FSession, FOptionForm)) return;
+  FGame.ShowOptions();
   SetTimeMode(FGame.Options.MoveMode);
-  SaveOptions(FSettingsFile, FGame.CurrentOptions());
 }
 
 void TfmMain::SetTimeMode(bool max100Fps) {

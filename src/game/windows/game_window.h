@@ -4,6 +4,7 @@
 #include <QEventLoop>
 #include <QPointer>
 #include <QWidget>
+#include <optional>
 
 #include <filesystem>
 
@@ -28,7 +29,7 @@ class TfmMain : public QWidget, private TGameShell {
 
   TGame& Game() { return FGame; }
   // The option dialog while it is open, else null.
-  TfmOption* OptionForm() const { return FOptionForm; }
+  TfmOption* OptionForm() const;
   // Returns when the window has been closed.
   void ShowModal();
 
@@ -43,6 +44,7 @@ class TfmMain : public QWidget, private TGameShell {
   std::uint64_t NewSeed() override;
   void ShowError(const std::exception_ptr& error) override;
   std::string AskName(int player, const std::string& current) override;
+  std::optional<TOptionData> EditOptions(const TOptionData& current) override;
 
   void FormKeyDown(int key);
   // False for a key that is no command.

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
+#include <QTimer>
 
 #include "platform/forms/application.h"
 #include "platform/forms/ascii_edit.h"
@@ -42,6 +43,16 @@ TfmInputName::TfmInputName(QWidget* owner)
     Edit1->setFocus();
   });
   Edit1->setFocus();
+}
+
+// Typing goes on after the name; it does not replace it. The edit selects its text as it takes the focus, so
+// the cursor is put at the end once that is over.
+void TfmInputName::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  QTimer::singleShot(0, Edit1, [edit = Edit1] {
+    edit->deselect();
+    edit->end(false);
+  });
 }
 
 void TfmInputName::SetPlayerName(const QString& name) {

@@ -15,6 +15,9 @@ class TfmInputName : public QDialog {
   // The name given, until OK replaces it with the typed one.
   const QString& PlayerName() const { return FPlayerName; }
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+
  private:
   QLineEdit* Edit1;
   QString FPlayerName;

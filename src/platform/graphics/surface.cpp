@@ -11,37 +11,93 @@
 namespace tarnvik {
 namespace {
 
-// The row loops keep to 16-bit arithmetic without branches, so that the compiler does eight pixels at a time.
+// The row loops work on whole registers of pixels with masks in place of branches: a row is cut into runs of
+// the widest register that fits, and its last run is moved back to end on the row's last pixel, with the
+// lanes already done masked out. That keeps every width, odd ones too, free of a pixel-by-pixel tail.
 
+// The register types are spelt out once for each width: GCC 12 compares registers whose size depends on a
+// template argument as if they were single values.
+template <int Count>
+struct TRegister;
+
+#define TARNVIK_REGISTER(count)                                                        \
+  template <>                                                                          \
+  struct TRegister<count> {                                                            \
+    using TUnsigned = TPixel __attribute__((vector_size(count * sizeof(TPixel))));     \
+    using TSigned = std::int16_t __attribute__((vector_size(count * sizeof(TPixel)))); \
+  }
+TARNVIK_REGISTER(16);
+TARNVIK_REGISTER(8);
+TARNVIK_REGISTER(4);
+TARNVIK_REGISTER(1);
+#undef TARNVIK_REGISTER
+
+template <int Count>
+using TLanes = typename TRegister<Count>::TUnsigned;
+template <int Count>
+using TSignedLanes = typename TRegister<Count>::TSigned;
+
+template <int Count>
+[[gnu::always_inline]] inline TLanes<Count> Load(const TPixel* pixels) {
+  TLanes<Count> lanes;
+  std::memcpy(&lanes, pixels, sizeof lanes);
+  return lanes;
+}
+
+template <int Count>
+[[gnu::always_inline]] inline void Store(TPixel* pixels, TLanes<Count> lanes) {
+  std::memcpy(pixels, &lanes, sizeof lanes);
+}
+
+template <int Count>
+[[gnu::always_inline]] inline TLanes<Count> Spread(TPixel pixel) {
+  return TLanes<Count>{} + pixel;
+}
+
+template <int Count>
 struct TChannels {
-  explicit TChannels(TPixel pixel)
-      : Red(static_cast<std::int16_t>(pixel >> 11)),
-        Green(static_cast<std::int16_t>(pixel >> 5 & 63)),
-        Blue(static_cast<std::int16_t>(pixel & 31)) {}
+  using TSigned = TSignedLanes<Count>;
 
-  std::int16_t Red, Green, Blue;
+  explicit TChannels(TLanes<Count> pixels)
+      : Red(TSigned(pixels >> 11)), Green(TSigned(pixels >> 5 & 63)), Blue(TSigned(pixels & 31)) {}
+
+  TSigned Red, Green, Blue;
 };
 
-TPixel Pack(int red, int green, int blue) {
-  return static_cast<TPixel>(red << 11 | green << 5 | blue);
+template <int Count>
+[[gnu::always_inline]] inline TLanes<Count> Pack(TSignedLanes<Count> red, TSignedLanes<Count> green,
+                                                 TSignedLanes<Count> blue) {
+  return TLanes<Count>(red) << 11 | TLanes<Count>(green) << 5 | TLanes<Count>(blue);
 }
 
-// `weight` is in 256ths.
-std::int16_t Weighted(int channel, std::int16_t weight) {
-  return static_cast<std::int16_t>(static_cast<std::int16_t>(channel * weight + 128) >> 8);
+// `weight` is in 256ths; the products stay within 16 bits for channels of at most 6 bits.
+template <int Count>
+[[gnu::always_inline]] inline TSignedLanes<Count> Weighted(TSignedLanes<Count> channel, std::int16_t weight) {
+  return (channel * weight + 128) >> 8;
 }
 
-TPixel Mix(TPixel under, TPixel over, std::int16_t weight) {
-  const TChannels a(under), b(over);
-  return Pack(a.Red + Weighted(b.Red - a.Red, weight), a.Green + Weighted(b.Green - a.Green, weight),
-              a.Blue + Weighted(b.Blue - a.Blue, weight));
+template <int Count>
+[[gnu::always_inline]] inline TSignedLanes<Count> AtMost(TSignedLanes<Count> channel, std::int16_t most) {
+  const TSignedLanes<Count> over = channel > most;
+  return (channel & ~over) | (over & most);
 }
 
-TPixel Brighten(TPixel under, TPixel over, std::int16_t weight) {
-  const TChannels a(under), b(over);
-  return Pack(std::min(31, a.Red + Weighted(b.Red, weight)),
-              std::min(63, a.Green + Weighted(b.Green, weight)),
-              std::min(31, a.Blue + Weighted(b.Blue, weight)));
+template <int Count>
+[[gnu::always_inline]] inline TLanes<Count> Mix(TLanes<Count> under, TLanes<Count> over,
+                                                std::int16_t weight) {
+  const TChannels<Count> a(under), b(over);
+  return Pack<Count>(a.Red + Weighted<Count>(b.Red - a.Red, weight),
+                     a.Green + Weighted<Count>(b.Green - a.Green, weight),
+                     a.Blue + Weighted<Count>(b.Blue - a.Blue, weight));
+}
+
+template <int Count>
+[[gnu::always_inline]] inline TLanes<Count> Brighten(TLanes<Count> under, TLanes<Count> over,
+                                                     std::int16_t weight) {
+  const TChannels<Count> a(under), b(over);
+  return Pack<Count>(AtMost<Count>(a.Red + Weighted<Count>(b.Red, weight), 31),
+                     AtMost<Count>(a.Green + Weighted<Count>(b.Green, weight), 63),
+                     AtMost<Count>(a.Blue + Weighted<Count>(b.Blue, weight), 31));
 }
 
 struct TBlock {
@@ -53,30 +109,90 @@ struct TBlock {
   int Height;
 };
 
-template <class TCombine>
-void CombineRows(const TBlock& block, bool transparent, TPixel key, TCombine combine) {
-  const TPixel keyMask = transparent ? 0xFFFF : 0;
-  const int width = block.Width;
+// The lanes of `keep` and those whose source pixel is the key (where `keyMask` is set) stay as they are.
+template <int Count, class TCombine>
+[[gnu::always_inline]] inline void CombineLanes(TPixel* dest, const TPixel* source, TLanes<Count> keep,
+                                                TLanes<Count> key, TLanes<Count> keyMask, TCombine combine) {
+  const TLanes<Count> under = Load<Count>(dest);
+  const TLanes<Count> over = Load<Count>(source);
+  keep |= TLanes<Count>(over == key) & keyMask;
+  Store<Count>(dest, (under & keep) | (combine(under, over) & ~keep));
+}
+
+constexpr std::ptrdiff_t PrefetchRows = 4;
+
+// Needs rows of at least Count pixels. A known Width unrolls each row into straight code.
+template <int Count, int Width = 0, class TCombine>
+[[gnu::always_inline]] inline void CombineRowsOf(const TBlock& block, bool transparent, TPixel key,
+                                                 TCombine combine) {
+  const TLanes<Count> keys = Spread<Count>(key);
+  const TLanes<Count> keyMask = Spread<Count>(transparent ? 0xFFFF : 0);
+  const int width = Width > 0 ? Width : block.Width;
+  const int last = width - Count;
+  std::array<TPixel, Count> order{};
+  for (int lane = 0; lane < Count; ++lane) order[lane] = static_cast<TPixel>(lane);
+  // The last run's lanes that the runs before it have done.
+  const TLanes<Count> done =
+      TLanes<Count>(Load<Count>(order.data()) < static_cast<TPixel>(Count - width % Count)) &
+      Spread<Count>(width % Count != 0 ? 0xFFFF : 0);
   for (std::ptrdiff_t y = 0; y < block.Height; ++y) {
-    TPixel* __restrict dest = block.Dest + y * block.DestPitch;
-    const TPixel* __restrict source = block.Source + y * block.SourcePitch;
-    for (int x = 0; x < width; ++x) {
-      const TPixel keep = source[x] == key ? keyMask : 0;
-      dest[x] = static_cast<TPixel>((dest[x] & keep) | (combine(dest[x], source[x]) & ~keep));
+    TPixel* dest = block.Dest + y * block.DestPitch;
+    const TPixel* source = block.Source + y * block.SourcePitch;
+    // Asks for a row a few rows ahead, so that it is on its way while this one is combined.
+    if (y + PrefetchRows < block.Height) {
+      __builtin_prefetch(dest + PrefetchRows * block.DestPitch, 1);
+      __builtin_prefetch(dest + PrefetchRows * block.DestPitch + width - 1, 1);
     }
+    int x = 0;
+    for (; x <= last; x += Count)
+      CombineLanes<Count>(dest + x, source + x, TLanes<Count>{}, keys, keyMask, combine);
+    if (x < width) CombineLanes<Count>(dest + last, source + last, done, keys, keyMask, combine);
   }
 }
 
-void Combine(const TBlock& block, TBlend blend, TPixel key) {
+// `combine(under, over)` takes and gives lanes of any count. Widest is the number of pixels in the widest
+// register that the processor has: wider ones would be taken apart lane by lane.
+template <int Widest, class TCombine>
+[[gnu::always_inline]] inline void CombineRows(const TBlock& block, bool transparent, TPixel key,
+                                               TCombine combine) {
+  // The common widths of patterns and cells.
+  if (block.Width == 32) {
+    CombineRowsOf<Widest, 32>(block, transparent, key, combine);
+    return;
+  }
+  if (block.Width == 16) {
+    CombineRowsOf<Widest, 16>(block, transparent, key, combine);
+    return;
+  }
+  if constexpr (Widest >= 16) {
+    if (block.Width >= 16) {
+      CombineRowsOf<16>(block, transparent, key, combine);
+      return;
+    }
+  }
+  if (block.Width >= 8) {
+    CombineRowsOf<8>(block, transparent, key, combine);
+  } else if (block.Width >= 4) {
+    CombineRowsOf<4>(block, transparent, key, combine);
+  } else {
+    CombineRowsOf<1>(block, transparent, key, combine);
+  }
+}
+
+template <int Widest>
+[[gnu::always_inline]] inline void CombineWith(const TBlock& block, TBlend blend, TPixel key) {
   if (blend.Alpha <= 0) return;
   const auto weight = static_cast<std::int16_t>(blend.Alpha >= OpaqueAlpha ? 256 : blend.Alpha);
   if (blend.Additive) {
-    CombineRows(block, blend.Transparent, key,
-                [weight](TPixel a, TPixel b) { return Brighten(a, b, weight); });
+    CombineRows<Widest>(block, blend.Transparent, key, [weight]<class T>(T under, T over) {
+      return Brighten<sizeof(T) / sizeof(TPixel)>(under, over, weight);
+    });
   } else if (blend.Alpha < OpaqueAlpha) {
-    CombineRows(block, blend.Transparent, key, [weight](TPixel a, TPixel b) { return Mix(a, b, weight); });
+    CombineRows<Widest>(block, blend.Transparent, key, [weight]<class T>(T under, T over) {
+      return Mix<sizeof(T) / sizeof(TPixel)>(under, over, weight);
+    });
   } else if (blend.Transparent) {
-    CombineRows(block, true, key, [](TPixel, TPixel over) { return over; });
+    CombineRows<Widest>(block, true, key, []<class T>(T /*under*/, T over) { return over; });
   } else {
     for (std::ptrdiff_t y = 0; y < block.Height; ++y) {
       std::memcpy(block.Dest + y * block.DestPitch, block.Source + y * block.SourcePitch,
@@ -84,6 +200,20 @@ void Combine(const TBlock& block, TBlend blend, TPixel key) {
     }
   }
 }
+
+[[gnu::target("avx2")]] void CombineWide(const TBlock& block, TBlend blend, TPixel key) {
+  CombineWith<16>(block, blend, key);
+}
+
+void CombineNarrow(const TBlock& block, TBlend blend, TPixel key) {
+  CombineWith<8>(block, blend, key);
+}
+
+// Chosen once, before main: 256-bit registers where the processor has them, 128-bit ones everywhere else.
+const auto Combine = [] {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2") ? &CombineWide : &CombineNarrow;
+}();
 
 // Combines the pixels that sample(x) gives for left <= x < right into one row, a run at a time.
 template <class TSample>

@@ -63,7 +63,6 @@ class TSessionLog final : public TNetworkSession {
   void SetPlayerRights(int index, const TPlayerRights& rights) override {
     Calls.push_back(Format("rights %d %d", index, rights.JoinP1));
   }
-  void RightsChanged() override { Calls.push_back("rights changed"); }
 
   std::vector<std::string> Players;
   bool Hosting = true;
@@ -334,9 +333,8 @@ TEST_F(StartScreen, OnF9InANetworkGameOnlyTheHostHandsOutTanks) {
       });
       QTest::keyClick(&window, Qt::Key_F9);
     });
-    EXPECT_THAT(Session.Calls,
-                ElementsAre(hosting ? "open host" : "open client", "rights 0 1",
-                            hosting ? "rights 1 0" : "rights 1 1", "rights changed", "close with window"));
+    EXPECT_THAT(Session.Calls, ElementsAre(hosting ? "open host" : "open client", "rights 0 1",
+                                           hosting ? "rights 1 0" : "rights 1 1", "close with window"));
   }
 }
 

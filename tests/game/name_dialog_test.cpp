@@ -1,0 +1,83 @@
+// The name for a new high score: what each way of closing the dialog leaves as the name.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "game/windows/name_dialog.h"
+
+namespace tarnvik {
+namespace {
+
+struct TCase {
+  const char* Name;
+  std::function<void(QLineEdit& edit, QPushButton& ok, QPushButton& reset, QDialog& dialog)> Do;
+  QString Expected;
+};
+
+TEST(NameDialog, GivesTheTypedNameOnlyThroughItsOkButton) {
+  const std::vector<TCase> cases{
+      {"typed after the name",
+       [](auto& edit, auto& ok, auto&, auto&) {
+         QTest::keyClicks(&edit, "xyz");
+         ok.click();
+       },
+       "Stigxyz"},
+      {"cleared",
+       [](auto& edit, auto& ok, auto&, auto&) {
+         edit.clear();
+         ok.click();
+       },
+       ""},
+      {"typed, then reset",
+       [](auto& edit, auto& ok, auto& reset, auto&) {
+         QTest::keyClicks(&edit, "xyz");
+         reset.click();
+         ok.click();
+       },
+       "Stig"},
+      {"typed, then closed",
+       [](auto& edit, auto&, auto&, auto& dialog) {
+         QTest::keyClicks(&edit, "xyz");
+         dialog.close();
+       },
+       "Stig"},
+      {"only plain characters typed",
+       [](auto& edit, auto& ok, auto&, auto&) {
+         for (const char* typed : {"a", "\u00e9", "\u4e2d", "b"}) {
+           QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8(typed));
+           QApplication::sendEvent(&edit, &press);
+         }
+         ok.click();
+       },
+       "Stigab"},
+      {"Enter",
+       [](auto& edit, auto&, auto&, auto&) {
+         QTest::keyClicks(&edit, "!");
+         QTest::keyClick(&edit, Qt::Key_Return);
+       },
+       "Stig!"},
+  };
+  for (const TCase& test : cases) {
+    SCOPED_TRACE(test.Name);
+    TfmInputName dialog(nullptr);
+    dialog.SetPlayerName("Stig");
+    auto* edit = dialog.findChild<QLineEdit*>();
+    QPushButton* ok = nullptr;
+    QPushButton* reset = nullptr;
+    for (QPushButton* button : dialog.findChildren<QPushButton*>())
+      (button->text() == "确认" ? ok : reset) = button;
+    ASSERT_TRUE(edit && ok && reset);
+    QTimer::singleShot(50, &dialog, [&] { test.Do(*edit, *ok, *reset, dialog); });
+    QTimer::singleShot(5000, &dialog, &QDialog::reject);
+    dialog.exec();
+    EXPECT_EQ(dialog.PlayerName(), test.Expected);
+  }
+}
+
+}  // namespace
+}  // namespace tarnvik

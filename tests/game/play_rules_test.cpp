@@ -1,0 +1,166 @@
+// When a stage ends, how fire hurries the screens along, and when a player may join again.
+#include <algorithm>
+
+#include "game/game_fixture.h"
+#include "world/tanks/tank_sprite.h"
+
+namespace tarnvik {
+namespace {
+
+class TPlayRulesTest : public TGameFixture {
+ protected:
+  // From a fresh game to the first stage with player 1, by way of the title.
+  void StartStage() {
+    Run(5);
+    PressFire(1);
+    Turn(5);
+    ASSERT_EQ(Screen(), gsTitle);
+    Hold(1, {TInputState::Button1});
+    Turn(30);
+    Release(1);
+    ASSERT_TRUE(RunUntil(gsPlay, 3000));
+  }
+
+  void LoseLastTank(int player) {
+    State().SetLives(player, 1);
+    State().GetTank(player)->SetLife(0);
+  }
+
+  int Played(TSound sound) const { return static_cast<int>(std::ranges::count(Sounds.Played, sound)); }
+
+  // Game milliseconds, in whole steps, until the screen comes.
+  int GameTimeUntil(TGameScreen screen, int limit = 20000) {
+    int time = 0;
+    for (; Screen() != screen && time < limit; time += StepTime) Turn(15);
+    return time;
+  }
+};
+
+TEST_F(TPlayRulesTest, AStageEndsWhenItsCookiesAreTakenOrTheContinueTimeIsUp) {
+  struct TCase {
+    const char* Name;
+    bool Won;
+    int Cookies;
+    int Credits;
+    int Time;  // game ms from the decision to the result screen
+  };
+  const std::vector<TCase> cases{
+      {"won without cookies", true, 0, 10, 0},
+      {"won with two cookies lying", true, 2, 10, 6000},
+      {"lost with credits", false, 0, 3, 7000},
+      {"lost without credits", false, 0, 0, 0},
+  };
+  for (const TCase& test : cases) {
+    SCOPED_TRACE(test.Name);
+    Restart();
+    StartStage();
+    State().SetCredits(test.Credits);
+    if (test.Won) {
+      State().SetLives(ComputerSide, 0);
+      State().CookiesOnField = test.Cookies;
+    } else {
+      LoseLastTank(1);
+    }
+    // The decision counts from the next timer call; the screen is built in the call after it is asked for.
+    EXPECT_NEAR(GameTimeUntil(gsStageResult), test.Time + 2 * StepTime, StepTime);
+    EXPECT_EQ(State().TotalLives() > 0, test.Won);
+  }
+}
+
+TEST_F(TPlayRulesTest, ATakenCookieShortensTheWait) {
+  StartStage();
+  State().SetLives(ComputerSide, 0);
+  State().CookiesOnField = 2;
+  Run(2000);
+  State().CookiesOnField = 1;
+  EXPECT_LT(GameTimeUntil(gsStageResult), 1500);
+}
+
+TEST_F(TPlayRulesTest, HeldFireRunsTheIntroAtThreeAndAHalfTimesItsSpeed) {
+  for (const bool fire : {false, true}) {
+    SCOPED_TRACE(fire);
+    Restart();
+    Run(5);
+    PressFire(1);
+    Turn(5);
+    Hold(1, {TInputState::Button1});
+    Turn(30);
+    if (!fire) Release(1);
+    EXPECT_NEAR(GameTimeUntil(gsPlay), fire ? 1000 : 3500, 3 * StepTime);
+    Release(1);
+  }
+}
+
+TEST_F(TPlayRulesTest, TheDemoBringsAnEnemyEveryThreeSecondsUntilTheFieldIsFull) {
+  Run(5);
+  ASSERT_TRUE(RunUntil(gsDemo, 15000));
+  State().EnemyCounts = {};
+  State().EnemyCounts[0] = 20;
+  State().SetLives(ComputerSide, 20);
+  State().SetMaxEnemies(4);
+  // At 2, 5, 8 and 11 seconds; at 14 the field is full.
+  EXPECT_NEAR(GameTimeUntil(gsTitle), 14000, 2 * StepTime);
+  EXPECT_EQ(State().EnemiesOnField, 4);
+}
+
+TEST_F(TPlayRulesTest, FireOnTheResultScreenChangesNothing) {
+  StartStage();
+  State().SetLives(ComputerSide, 0);
+  ASSERT_TRUE(RunUntil(gsStageResult, 200));
+  Hold(1, {TInputState::Button1});
+  EXPECT_NEAR(GameTimeUntil(gsStageScore), 4000, 2 * StepTime);
+}
+
+TEST_F(TPlayRulesTest, APlayerWhoJustJoinedWaitsSeventySixStepsBeforeJoiningAgain) {
+  StartStage();
+  State().SetCredits(5);
+  LoseLastTank(1);
+  Hold(1, {TInputState::Button1});
+  int steps = 0;
+  for (; State().GetLives(1) <= 0 && steps < 200; ++steps) Turn(15);
+  EXPECT_EQ(steps, 77);
+  EXPECT_EQ(State().Credits(), 4);
+  EXPECT_EQ(Played(TSound::SignIn), 2);
+  Release(1);
+  Run(100);
+  EXPECT_NE(State().GetTank(1), nullptr);
+}
+
+TEST_F(TPlayRulesTest, WithoutCreditsFireNeitherStartsNorJoins) {
+  Run(5);
+  PressFire(1);
+  Turn(5);
+  State().SetCredits(0);
+  Hold(1, {TInputState::Button1});
+  Run(200);
+  EXPECT_EQ(Screen(), gsTitle);
+  EXPECT_FALSE(Game().Rules.FireButton(1));
+}
+
+TEST_F(TPlayRulesTest, JoiningAsTheTitleRunsOutStillStartsTheStage) {
+  Run(5);
+  PressFire(1);
+  Turn(5);
+  ASSERT_EQ(Screen(), gsTitle);
+  ASSERT_GT(State().GetJoinDelay(1), 0);  // fire joins at the next step
+  Hold(1, {TInputState::Button1});
+  // The prompt's last key frame ends within the step in which fire joins.
+  TSpriteEngine& engine = Game().World.Engine;
+  for (int i = 0; i < engine.Count(); ++i) {
+    auto* prompt = dynamic_cast<TAutoSprite*>(&engine.Items(i));
+    if (!prompt || !prompt->OnFramesDone) continue;
+    prompt->ClearKeyFrames();
+    TKeyFrame last = prompt->MakeKeyFrame();
+    last.Duration = 10;
+    prompt->AddKeyFrame(last);
+  }
+  Turn(15);
+  Release(1);
+  ASSERT_EQ(State().GetLives(1), 4);
+  Turn(5);
+  EXPECT_EQ(Screen(), gsStageIn);
+  EXPECT_TRUE(RunUntil(gsPlay, 3000));
+}
+
+}  // namespace
+}  // namespace tarnvik

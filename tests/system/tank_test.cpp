@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <QThread>
+
+#include "platform/files/files.h"
+#include "stage/stage_file.h"
+#include "system/desktop.h"
+
+namespace tarnvik {
+namespace {
+
+constexpr TColor Ground = Rgb(0, 0, 160);
+constexpr int WallRow = 20;  // map cells count from 1 on the field
+// The start screen's entries for a game alone and for leaving, by their centres.
+constexpr QPoint SingleGameEntry{268, 68};
+constexpr QPoint LeaveEntry{268, 283};
+// Player 1 comes in at map cell (17, 29); the screen starts at map cell 1.
+const QRect StartPlace(16 * CellSize, 28 * CellSize, 2 * CellSize, 2 * CellSize);
+const QRect WallAbove(16 * CellSize, (WallRow - 1) * CellSize, 2 * CellSize, CellSize);
+
+// A plain field with a line of bricks across the middle and a few enemies, twice, as a stage file needs.
+std::vector<std::uint8_t> StageFile() {
+  TStageData stage = GetEmptyStageData();
+  stage.Caption = "Range";
+  stage.BG_Color = Ground;
+  stage.EnemyCount[0] = 4;
+  stage.MaxCount = 4;
+  for (int x = 10; x <= 30; ++x) stage.FGMap[x - 1][WallRow - 1] = ChipBrick;
+  std::vector<std::uint8_t> bytes;
+  for (int copy = 0; copy < 2; ++copy) {
+    const auto record = EncodeStage(stage);
+    bytes.insert(bytes.end(), record.begin(), record.end());
+  }
+  return bytes;
+}
+
+bool IsGround(QColor color) {
+  return std::abs(color.blue() - 160) < 8 && color.red() < 8 && color.green() < 8;
+}
+
+// How many pixels of `area` show something other than the plain ground.
+int Covered(const QImage& shot, const QRect& area) {
+  int covered = 0;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) covered += IsGround(shot.pixelColor(x, y)) ? 0 : 1;
+  }
+  return covered;
+}
+
+TEST(TankProgram, GoesIntoAStageWithKeysDrivesAndShootsAWallAway) {
+  TDesktop desktop;
+  ASSERT_TRUE(ReplaceFile(desktop.Folder() / StageFileName, StageFile()));
+  const auto tank = desktop.Start("Tank");
+  const TWindow start = desktop.WaitForWindow("^Tarnvik$");
+  desktop.Click(start, SingleGameEntry);
+  const TWindow window = desktop.WaitForWindow("^Tarnvik - ");
+  desktop.WaitForFocus(window);
+  const auto shot = [&] { return desktop.Screenshot(window); };
+
+  // Enter leaves the high scores for the title; fire joins, and the stage comes after its intro.
+  desktop.Keys("Return");
+  // Without pictures the high scores are blue and the title is brown.
+  WaitUntil("the title", [&] {
+    const QColor corner = shot().pixelColor(4, 470);
+    return corner.red() > corner.blue();
+  });
+  desktop.KeyDown("u");
+  QThread::msleep(150);
+  desktop.KeyUp("u");
+  WaitUntil("the stage's ground", [&] { return IsGround(shot().pixelColor(100, 200)); });
+  WaitUntil("the player's tank", [&] { return Covered(shot(), StartPlace) > 200; });
+  EXPECT_EQ(Covered(shot(), WallAbove), WallAbove.width() * WallAbove.height());
+
+  // Up to the wall, and the place where the tank came in is empty again.
+  desktop.KeyDown("w");
+  WaitUntil("the tank at the wall",
+            [&] { return Covered(shot(), WallAbove.translated(0, 2 * CellSize)) > 200; });
+  desktop.KeyUp("w");
+  EXPECT_EQ(Covered(shot(), StartPlace), 0);
+
+  // Each shot chips away at the bricks in front of the tank.
+  const QImage wall = shot();
+  const auto chipped = [&] {
+    const QImage now = shot();
+    int changed = 0;
+    for (int y = WallAbove.top(); y <= WallAbove.bottom(); ++y) {
+      for (int x = WallAbove.left(); x <= WallAbove.right(); ++x)
+        changed += now.pixel(x, y) != wall.pixel(x, y);
+    }
+    return changed;
+  };
+  WaitUntil("a hole in the wall", [&] {
+    desktop.Keys("u");
+    return chipped() > 128;
+  });
+
+  desktop.Keys("Escape");
+  desktop.WaitForFocus(desktop.WaitForWindow("退出游戏"));
+  desktop.Keys("alt+y");
+  desktop.Click(desktop.WaitForWindow("^Tarnvik$"), LeaveEntry);
+  EXPECT_EQ(tank->WaitForExit(), 0);
+}
+
+}  // namespace
+}  // namespace tarnvik

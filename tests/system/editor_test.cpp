@@ -29,7 +29,8 @@ class EditorProgram : public testing::Test {
     Editor = Desktop.Start("karto");
     Main = Desktop.WaitForWindow("Stage 00");
     Palette = Desktop.WaitForWindow("^Tool$");
-    Desktop.WaitForFocus(Main);
+    // Which of the two new windows the window manager focuses depends on which was mapped last.
+    Desktop.Activate(Main);
   }
 
   void Pick(int button) {

@@ -11,7 +11,7 @@
 namespace tarnvik {
 
 struct TTestGame : TNetGame, TTestWorld {
-  TTestGame() {
+  explicit TTestGame(bool client = false) : TTestWorld({.Seed = 1, .FireLayers = client}) {
     for (int player = 1; player <= 2; ++player) World.GameState.SetInput(player, &Inputs.at(player - 1));
   }
 

@@ -1,0 +1,174 @@
+#include "net/client_sprites.h"
+
+#include <memory>
+
+#include "base/rounding.h"
+#include "engine/sprite_engine.h"
+#include "net/msg_client.h"
+#include "world/animation/string_sprite.h"
+#include "world/world.h"
+
+namespace tarnvik {
+
+namespace {
+
+// The mines of the last column and row lie half off the field and are never shown.
+constexpr int FirstMineCell = 1;
+constexpr int LastMineColumn = 39;
+constexpr int LastMineRow = 29;
+
+TRect WholeSurface(const TSprite& sprite) {
+  return sprite.Engine() ? sprite.Engine()->SurfaceRect() : TRect{};
+}
+
+}  // namespace
+
+TClientSprite::TClientSprite(TSprite* parent, TWorld& world, TMsgClient& msgClient, TLayer layer)
+    : TSprite(parent), FWorld(world), FMsgClient(msgClient), FLayer(layer) {
+  Movable = false;
+  Collidable = false;
+  DirtyFollow = false;
+}
+
+TRect TClientSprite::GetBoundsRect() const {
+  return WholeSurface(*this);
+}
+
+void TClientSprite::DoDraw() {
+  const TRecordList<TSpriteRecord>& list =
+      FLayer == Background ? FMsgClient.BGSprites() : FMsgClient.FGSprites();
+  for (const TSpriteRecord& rec : list) DrawRecord(rec);
+}
+
+bool TClientSprite::RecordBounds(const TSpriteRecord& rec, int& width, int& height, TRect& rect) const {
+  if (rec.ImageNo >= FWorld.ImageList.Count()) return false;
+  const TPictureCollectionItem& picture = FWorld.ImageList.Items(rec.ImageNo);
+  width = picture.Width();
+  height = picture.Height();
+  if (rec.Long) {
+    width = Round(width * rec.ScaleX16 / 16.0);
+    height = Round(height * rec.ScaleY16 / 16.0);
+  }
+  rect = Bounds(rec.X, rec.Y, width, height);
+  return true;
+}
+
+void TClientSprite::DrawRecord(const TSpriteRecord& rec) {
+  TDirectDrawSurface* surface = Engine() ? Engine()->Surface() : nullptr;
+  int width = 0;
+  int height = 0;
+  TRect rect;
+  if (!surface || !RecordBounds(rec, width, height, rect)) return;
+  if (rec.IsText) {
+    DrawText(rec);
+    return;
+  }
+  const TPictureCollectionItem& picture = FWorld.ImageList.Items(rec.ImageNo);
+  if (!picture.HasPattern(rec.Frame)) return;
+  if (!rec.Long) {
+    picture.Draw(*surface, rec.X, rec.Y, rec.Frame);
+  } else if (rec.Angle == 0) {
+    picture.DrawAlpha(*surface, rect, rec.Frame, rec.Alpha);
+  } else {
+    const TRotation rotation{(rect.Left + rect.Right) / 2, (rect.Top + rect.Bottom) / 2, width, height, 0.5, 0.5,
+                             rec.Angle};
+    if (rec.Alpha == 255) {
+      picture.DrawRotate(*surface, rotation, rec.Frame);
+    } else {
+      picture.DrawRotateAlpha(*surface, rotation, rec.Frame, rec.Alpha);
+    }
+  }
+}
+
+// A text that is not known yet is requested by GetText and drawn in a later frame.
+void TClientSprite::DrawText(const TSpriteRecord& rec) {
+  const std::string text = FMsgClient.GetText(rec.Frame);
+  if (text.empty()) return;
+  int width = 0;
+  int height = 0;
+  TRect rect;
+  RecordBounds(rec, width, height, rect);
+  const auto sprite = std::make_unique<TStringSprite>(this, FWorld);
+  sprite->SetImage(FWorld.ImageList.Items(rec.ImageNo));
+  sprite->SetText(text);
+  sprite->UseWorld = false;
+  sprite->X = rec.X;
+  sprite->Y = rec.Y;
+  sprite->Effects = rec.Long;
+  if (rec.Long) {
+    sprite->Width = width;
+    sprite->Height = height;
+    sprite->Angle = rec.Angle;
+    sprite->Alpha = rec.Alpha;
+  }
+  sprite->DoDraw();
+}
+
+TMineClient::TMineClient(TSprite* parent, TWorld& world) : TSprite(parent), FWorld(world) {
+  Collidable = false;
+  DirtyFollow = false;
+}
+
+TRect TMineClient::GetBoundsRect() const {
+  return WholeSurface(*this);
+}
+
+void TMineClient::Clear() {
+  FCells.fill({});
+}
+
+void TMineClient::SetState(int x, int y, int state) {
+  if (x < 0 || x >= 42 || y < 0 || y >= 32) return;
+  TCell& cell = FCells[Index(x, y)];
+  cell.State = state < 0 ? -1 : state;
+  if (state < 0) cell.AnimPos = 0;
+}
+
+void TMineClient::SetAlpha(int x, int y, int alpha) {
+  if (x < 0 || x >= 42 || y < 0 || y >= 32) return;
+  FCells[Index(x, y)].Alpha = alpha;
+}
+
+int TMineClient::CellFrame(int x, int y) const {
+  const TCell& cell = FCells.at(Index(x, y));
+  return Trunc(cell.AnimPos) + 4 * cell.State;
+}
+
+void TMineClient::DoMove(int moveCount) {
+  for (int x = FirstMineCell; x <= LastMineColumn; ++x) {
+    for (int y = FirstMineCell; y <= LastMineRow; ++y) {
+      TCell& cell = FCells[Index(x, y)];
+      if (cell.State < 0) continue;
+      const bool fading = Trunc(cell.AnimPos) < 3;
+      if (cell.State < 3) {
+        if (fading) cell.AnimPos += moveCount * FadeSpeed;
+        continue;
+      }
+      cell.AnimPos += moveCount * (fading ? FadeSpeed : LoopSpeed);
+      if (Trunc(cell.AnimPos) >= 8) cell.AnimPos -= 4;
+    }
+  }
+}
+
+void TMineClient::DoDraw() {
+  TDirectDrawSurface* surface = Engine() ? Engine()->Surface() : nullptr;
+  if (!surface) return;
+  const TPictureCollectionItem& picture = FWorld.Image(TImage::Mine);
+  for (int x = FirstMineCell; x <= LastMineColumn; ++x) {
+    for (int y = FirstMineCell; y <= LastMineRow; ++y) {
+      const TCell& cell = FCells[Index(x, y)];
+      if (cell.State < 0 || cell.Alpha <= 0) continue;
+      const int frame = CellFrame(x, y);
+      if (!picture.HasPattern(frame)) continue;
+      const int left = 16 * x - 8;
+      const int top = 16 * y - 8;
+      if (cell.Alpha >= 255) {
+        picture.Draw(*surface, left, top, frame);
+      } else {
+        picture.DrawAlpha(*surface, Bounds(left, top, 16, 16), frame, cell.Alpha);
+      }
+    }
+  }
+}
+
+}  // namespace tarnvik

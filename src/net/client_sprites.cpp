@@ -70,8 +70,8 @@ void TClientSprite::DrawRecord(const TSpriteRecord& rec) {
   } else if (rec.Angle == 0) {
     picture.DrawAlpha(*surface, rect, rec.Frame, rec.Alpha);
   } else {
-    const TRotation rotation{(rect.Left + rect.Right) / 2, (rect.Top + rect.Bottom) / 2, width, height, 0.5, 0.5,
-                             rec.Angle};
+    const TRotation rotation{
+        (rect.Left + rect.Right) / 2, (rect.Top + rect.Bottom) / 2, width, height, 0.5, 0.5, rec.Angle};
     if (rec.Alpha == 255) {
       picture.DrawRotate(*surface, rotation, rec.Frame);
     } else {

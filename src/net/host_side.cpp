@@ -139,7 +139,8 @@ void THostSide::FillMapData() {
 // A cell skipped because a list was full keeps its old grid byte, so the next frame finds it again.
 void THostSide::FillMapChanges() {
   TMsgServer& server = *FMsgServer;
-  const auto compare = [&](TChipsSprite& map, std::uint8_t& gridByte, int column, int row, std::uint8_t empty) {
+  const auto compare = [&](TChipsSprite& map, std::uint8_t& gridByte, int column, int row,
+                           std::uint8_t empty) {
     if (server.MapChangeCount() >= ListCapacity) return;
     const int chip = GridChip(LowByte(ChipAt(map, column + 1, row + 1)));
     if (SameWallKind(GridChip(gridByte), chip)) return;
@@ -230,7 +231,8 @@ void THostSide::AddSpriteRecord(const TImageSprite& sprite, bool foreground) {
     }
     if (const auto* tank = dynamic_cast<const TTankSprite*>(&sprite)) {
       if (const auto overlay = tank->GetOverlayRecord()) {
-        Append({.X = static_cast<std::int16_t>(overlay->X), .Y = static_cast<std::int16_t>(overlay->Y),
+        Append({.X = static_cast<std::int16_t>(overlay->X),
+                .Y = static_cast<std::int16_t>(overlay->Y),
                 .ImageNo = static_cast<std::uint16_t>(overlay->ImageNo),
                 .Frame = static_cast<std::uint16_t>(overlay->Frame)},
                foreground);

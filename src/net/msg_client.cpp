@@ -104,7 +104,8 @@ bool TMsgClient::ReceivePlayerInfs(TByteReader& in, std::size_t size) {
 bool TMsgClient::ReceiveMapChanges(TByteReader& in, std::size_t size) {
   if (size < 4) return false;
   const int counts[3] = {in.U8(), in.U8(), in.U8()};
-  if (size < 4U + ChangeRecordSize * static_cast<std::size_t>(counts[0] + counts[1] + counts[2])) return false;
+  if (size < 4U + ChangeRecordSize * static_cast<std::size_t>(counts[0] + counts[1] + counts[2]))
+    return false;
   TRecordList<TChangeRecord>* lists[3] = {&FMapChanges, &FFireChanges, &FExplosions};
   for (int block = 0; block < 3; ++block) {
     lists[block]->Clear();

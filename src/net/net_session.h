@@ -29,7 +29,9 @@ class TPlaySession : public TNetSession {
  public:
   explicit TPlaySession(TDXPlay& play) : FPlay(play) {}
 
-  void Send(TDPID toID, TByteSpan message) override { FPlay.SendMessage(toID, message.data(), message.size()); }
+  void Send(TDPID toID, TByteSpan message) override {
+    FPlay.SendMessage(toID, message.data(), message.size());
+  }
   int PlayerCount() const override { return FPlay.PlayerCount(); }
   TDXPlayPlayer& Player(int index) const override { return FPlay.Player(index); }
   TDXPlayPlayer* FindPlayer(TDPID id) const override { return FPlay.FindPlayer(id); }

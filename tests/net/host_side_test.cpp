@@ -43,9 +43,7 @@ class HostSide : public testing::Test {
   }
 
   // What the periodic send does after it built the snapshot.
-  void SendBuiltSprites() {
-    HostSession().Send(0, Host->MsgServer().GetMessage(mkSprites));
-  }
+  void SendBuiltSprites() { HostSession().Send(0, Host->MsgServer().GetMessage(mkSprites)); }
 
   TTestNetwork Network;
   TTestGame Game;
@@ -172,9 +170,13 @@ TEST_F(HostSide, TheSnapshotSplitsAtTheWallMapAndSkipsWhatTravelsAsCells) {
   EXPECT_EQ(client.BGSprites()[0].X, 84) << "surface pixels: the field starts 16 pixels in";
   EXPECT_EQ(client.BGSprites()[0].ImageNo, static_cast<int>(TImage::Tank));
   ASSERT_EQ(client.FGSprites().Count(), 2);
-  EXPECT_EQ(client.FGSprites()[0], (TSpriteRecord{.Long = true, .X = 284, .Y = -16,
-                                                   .ImageNo = static_cast<std::uint16_t>(TImage::Cookie),
-                                                   .ScaleX16 = 32, .ScaleY16 = 16, .Alpha = 255}));
+  EXPECT_EQ(client.FGSprites()[0], (TSpriteRecord{.Long = true,
+                                                  .X = 284,
+                                                  .Y = -16,
+                                                  .ImageNo = static_cast<std::uint16_t>(TImage::Cookie),
+                                                  .ScaleX16 = 32,
+                                                  .ScaleY16 = 16,
+                                                  .Alpha = 255}));
   EXPECT_TRUE(client.FGSprites()[1].IsText);
   EXPECT_EQ(client.FGSprites()[1].X, 7) << "a text placed on the surface keeps its own position";
 }
@@ -239,7 +241,8 @@ TEST_F(HostSide, ANewcomerGetsItsOwnGreetingOrOnlyItsRefusal) {
   HostSession().Sent.clear();
 
   Host->PlayerJoined(*HostSession().FindPlayer(3));
-  EXPECT_THAT(SentTo(3), ElementsAre(mkVersion, mkPlayerInf, mkStageInPicture, mkBackground, mkMapData, mkFrame));
+  EXPECT_THAT(SentTo(3),
+              ElementsAre(mkVersion, mkPlayerInf, mkStageInPicture, mkBackground, mkMapData, mkFrame));
   EXPECT_THAT(LastTo(3, mkVersion), ElementsAre(1, 0, 1, 0, 2, 0, 2, 0, 184, 0));
   TMsgClient client;
   ASSERT_EQ(client.Receive(LastTo(3, mkPlayerInf)), mkPlayerInf);

@@ -97,8 +97,15 @@ TEST(Messages, ListMessagesCarryWhatWasAddedSinceTheLastBuild) {
 TEST(Messages, SpriteRecordsPackIntoSixOrTenBytes) {
   TMsgServer server;
   server.Add_BGSprite({.X = -16, .Y = 0, .ImageNo = 17, .Frame = 5});
-  server.Add_FGSprite({.Long = true, .X = 700, .Y = -20, .ImageNo = 20, .Frame = 0x7FF, .ScaleX16 = 32,
-                       .ScaleY16 = 8, .Angle = 64, .Alpha = 128});
+  server.Add_FGSprite({.Long = true,
+                       .X = 700,
+                       .Y = -20,
+                       .ImageNo = 20,
+                       .Frame = 0x7FF,
+                       .ScaleX16 = 32,
+                       .ScaleY16 = 8,
+                       .Angle = 64,
+                       .Alpha = 128});
   const TBytes bytes = Bytes(server.GetMessage(mkSprites));
   // (16368 << 15) + 16384, then 17 << 11 + 5.
   const std::uint32_t shortWord = (16368U << 15) + 16384;
@@ -106,11 +113,11 @@ TEST(Messages, SpriteRecordsPackIntoSixOrTenBytes) {
   EXPECT_THAT(bytes, ElementsAreArray(Concat({
                          {8, 1, 1, 0},
                          {static_cast<std::uint8_t>(shortWord), static_cast<std::uint8_t>(shortWord >> 8),
-                          static_cast<std::uint8_t>(shortWord >> 16), static_cast<std::uint8_t>(shortWord >> 24),
-                          0x05, 0x88},
+                          static_cast<std::uint8_t>(shortWord >> 16),
+                          static_cast<std::uint8_t>(shortWord >> 24), 0x05, 0x88},
                          {static_cast<std::uint8_t>(longWord), static_cast<std::uint8_t>(longWord >> 8),
-                          static_cast<std::uint8_t>(longWord >> 16), static_cast<std::uint8_t>(longWord >> 24),
-                          0xFF, 0xA7, 32, 8, 64, 128},
+                          static_cast<std::uint8_t>(longWord >> 16),
+                          static_cast<std::uint8_t>(longWord >> 24), 0xFF, 0xA7, 32, 8, 64, 128},
                      })));
 
   TMsgClient client;
@@ -118,8 +125,15 @@ TEST(Messages, SpriteRecordsPackIntoSixOrTenBytes) {
   ASSERT_EQ(client.BGSprites().Count(), 1);
   ASSERT_EQ(client.FGSprites().Count(), 1);
   EXPECT_EQ(client.BGSprites()[0], (TSpriteRecord{.X = -16, .Y = 0, .ImageNo = 17, .Frame = 5}));
-  EXPECT_EQ(client.FGSprites()[0], (TSpriteRecord{.Long = true, .X = 700, .Y = -20, .ImageNo = 20, .Frame = 0x7FF,
-                                                  .ScaleX16 = 32, .ScaleY16 = 8, .Angle = 64, .Alpha = 128}));
+  EXPECT_EQ(client.FGSprites()[0], (TSpriteRecord{.Long = true,
+                                                  .X = 700,
+                                                  .Y = -20,
+                                                  .ImageNo = 20,
+                                                  .Frame = 0x7FF,
+                                                  .ScaleX16 = 32,
+                                                  .ScaleY16 = 8,
+                                                  .Angle = 64,
+                                                  .Alpha = 128}));
 }
 
 TEST(Messages, EveryListRefusesItsTwoHundredAndFirstEntryByName) {
@@ -224,7 +238,8 @@ TEST(Messages, TheHostReadsOnlyWhatClientsSend) {
   };
   for (const TCase& c : cases) {
     TMsgServer server;
-    EXPECT_EQ(server.Receive(c.Data), c.Kind) << c.Data.size() << " bytes of kind " << (c.Data.empty() ? -1 : c.Data[0]);
+    EXPECT_EQ(server.Receive(c.Data), c.Kind)
+        << c.Data.size() << " bytes of kind " << (c.Data.empty() ? -1 : c.Data[0]);
     EXPECT_EQ(server.LastKind(), c.Kind);
   }
   TMsgServer server;

@@ -53,7 +53,8 @@ class SessionPlay : public testing::Test {
   static void ExpectSameMap(const TWorld& host, const TWorld& client) {
     for (int x = 1; x <= 40; ++x) {
       for (int y = 1; y <= 30; ++y) {
-        ASSERT_TRUE(SameWallKind(client.GroundMap.GetChip(x, y), host.GroundMap.GetChip(x, y))) << x << "," << y;
+        ASSERT_TRUE(SameWallKind(client.GroundMap.GetChip(x, y), host.GroundMap.GetChip(x, y)))
+            << x << "," << y;
         ASSERT_TRUE(SameWallKind(client.WallMap.GetChip(x, y), host.WallMap.GetChip(x, y))) << x << "," << y;
       }
     }
@@ -149,7 +150,8 @@ TEST_F(SessionPlay, OnlyTheRealHostIsHeardAndItsVersionIsChecked) {
     std::array<std::uint16_t, 4> Version;
     bool Accepted;
   };
-  for (const TCase c : {TCase{{1, 2, 9, 999}, true}, TCase{{1, 3, 2, 184}, false}, TCase{{2, 2, 2, 184}, false}}) {
+  for (const TCase c :
+       {TCase{{1, 2, 9, 999}, true}, TCase{{1, 3, 2, 184}, false}, TCase{{2, 2, 2, 184}, false}}) {
     TTestNetwork network;
     TTestSession& host = network.Join("H");
     TClient client(network.Join("C"));

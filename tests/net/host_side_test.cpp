@@ -202,8 +202,10 @@ TEST_F(HostSide, PlayersSteerOnlyTheTanksTheirRightsAllow) {
   Host->ApplyPlayerInput(bob, 0x0A00);
   EXPECT_EQ(Game.Inputs[1].States.Bits(), 0x05) << "tank 2 is Ann's";
   Host->Receive(bob, TBytes{12, 0, 0x02, 0x00});
+  EXPECT_FALSE(Game.World.GameState.GetRemotePlayer(1)) << "no fire, no tank";
+  Host->Receive(bob, TBytes{12, 0, 0x12, 0x00});
   EXPECT_EQ(Game.World.GameState.GetRemotePlayer(1), 3U);
-  EXPECT_EQ(Game.Inputs[0].States.Bits(), 0x02);
+  EXPECT_EQ(Game.Inputs[0].States.Bits(), 0x12);
 
   Host->PlayerLeft(ann);
   EXPECT_FALSE(Game.World.GameState.GetRemotePlayer(2));
@@ -211,7 +213,7 @@ TEST_F(HostSide, PlayersSteerOnlyTheTanksTheirRightsAllow) {
 
 TEST_F(HostSide, AKickedPlayerLosesItsTankAndIsNoLongerHeard) {
   TDXPlayPlayer& ann = *HostSession().FindPlayer(2);
-  Host->ApplyPlayerInput(ann, 0x0001);
+  Host->ApplyPlayerInput(ann, 0x0010);
   ASSERT_EQ(Game.World.GameState.GetRemotePlayer(1), 2U);
   Acknowledge(2);
   std::vector<std::string> chats;
@@ -221,7 +223,7 @@ TEST_F(HostSide, AKickedPlayerLosesItsTankAndIsNoLongerHeard) {
   EXPECT_FALSE(Game.World.GameState.GetRemotePlayer(1));
   EXPECT_THAT(Host->ReadyPlayers(), IsEmpty());
   Host->Receive(ann, TBytes{99, 0, 0, 0, 0, 0, 'h', 'i'});
-  Host->Receive(ann, TBytes{12, 0, 1, 0});
+  Host->Receive(ann, TBytes{12, 0, 0x10, 0});
   Acknowledge(2);
   EXPECT_THAT(chats, IsEmpty());
   EXPECT_FALSE(Game.World.GameState.GetRemotePlayer(1));

@@ -16,9 +16,11 @@ struct TTestGame : TNetGame, TTestWorld {
   }
 
   TWorld& GameWorld() override { return World; }
+  // Lets the player in at a press of fire.
   bool FireButton(int player) override {
     FirePressed.push_back(player);
-    return LetsIn;
+    const TInputStates states = Inputs.at(static_cast<std::size_t>(player - 1)).States;
+    return LetsIn && (states.Has(TInputState::Button1) || states.Has(TInputState::Button2));
   }
   std::string StageInPictureName() const override { return StageIn; }
   std::string BackgroundPictureName() const override { return Background; }

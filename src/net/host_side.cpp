@@ -183,9 +183,10 @@ void THostSide::BuildSpriteLists() {
 // A full list drops the rest of the snapshot's records, so a crowded battle still reaches the clients.
 void THostSide::Append(const TSpriteRecord& rec, bool foreground) {
   TMsgServer& server = *FMsgServer;
+  if (server.SpriteListFull(foreground)) return;
   if (foreground) {
-    if (server.FGCount() < ListCapacity) server.Add_FGSprite(rec);
-  } else if (server.BGCount() < ListCapacity) {
+    server.Add_FGSprite(rec);
+  } else {
     server.Add_BGSprite(rec);
   }
 }
@@ -212,8 +213,10 @@ void THostSide::AddSpriteRecord(const TImageSprite& sprite, bool foreground) {
         rec.X = static_cast<std::int16_t>(Trunc(text->X));
         rec.Y = static_cast<std::int16_t>(Trunc(text->Y));
       }
+      // A text that gets no record must hold no slot, so it is only looked up when it has room.
+      recorded = !FMsgServer->SpriteListFull(foreground);
       try {
-        rec.Frame = FMsgServer->Get_TextIndex(text->Text());
+        if (recorded) rec.Frame = FMsgServer->Get_TextIndex(text->Text());
       } catch (const ENetListError&) {
         recorded = false;  // the frame's text queue is full; the text waits for a later frame
       }

@@ -36,8 +36,8 @@ std::uint16_t TMsgServer::Get_TextIndex(std::string_view text) {
     }
     if (freeSlot < 0 && slot.RefCount == 0 && !slot.Used) freeSlot = index;
   }
-  // Every slot is referenced: take one that no snapshot in progress holds. One always exists, since a
-  // snapshot holds at most two lists of 200 records.
+  // Every slot is referenced: take one that no snapshot in progress holds. One always exists, since only
+  // the records of the snapshot being built hold slots, at most two lists of 200.
   while (freeSlot < 0) {
     const int drawn = FRandom(TextSlotCount);
     if (!FTextTable[static_cast<std::size_t>(drawn)].Used) freeSlot = drawn;
@@ -55,6 +55,10 @@ std::uint16_t TMsgServer::Get_TextIndex(std::string_view text) {
 }
 
 void TMsgServer::ClearAll() {
+  // Dropped snapshot records no longer hold their texts' slots.
+  for (const auto* list : {&FBGSprites, &FFGSprites}) {
+    for (const TSpriteRecord& rec : *list) ReleaseText(rec);
+  }
   FPlayerInfs.Clear();
   FMapChanges.Clear();
   FFireChanges.Clear();
@@ -170,13 +174,17 @@ void TMsgServer::BuildSprites() {
   for (const auto* list : {&FBGSprites, &FFGSprites}) {
     for (const TSpriteRecord& rec : *list) {
       WriteSprite(out, rec);
-      // The slot is no longer held by a snapshot in progress.
-      if (rec.IsText && rec.Frame < TextSlotCount) FTextTable[rec.Frame].Used = false;
+      ReleaseText(rec);
     }
   }
   FBGSprites.Clear();
   FFGSprites.Clear();
   FBuffer = out.Data();
+}
+
+// The slot is no longer held by a snapshot in progress.
+void TMsgServer::ReleaseText(const TSpriteRecord& rec) {
+  if (rec.IsText && rec.Frame < TextSlotCount) FTextTable[rec.Frame].Used = false;
 }
 
 void TMsgServer::BuildSounds() {

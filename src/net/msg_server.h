@@ -71,6 +71,7 @@ class TMsgServer {
   int FireChangeCount() const { return FFireChanges.Count(); }
   int ExplosionCount() const { return FExplosions.Count(); }
   int BGCount() const { return FBGSprites.Count(); }
+  bool SpriteListFull(bool foreground) const { return (foreground ? FFGSprites : FBGSprites).Full(); }
   int FGCount() const { return FFGSprites.Count(); }
   int SoundCount() const { return FSounds.Count(); }
   int TextCount() const { return FTextCount; }
@@ -84,6 +85,7 @@ class TMsgServer {
   void BuildTextData();
   void BuildChat();
   void AgeTextTable();
+  void ReleaseText(const TSpriteRecord& rec);
   void ReceiveTextRequest(TByteReader& in, int count);
 
   TRandom FRandom;

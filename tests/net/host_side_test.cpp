@@ -181,6 +181,28 @@ TEST_F(HostSide, TheSnapshotSplitsAtTheWallMapAndSkipsWhatTravelsAsCells) {
   EXPECT_EQ(client.FGSprites()[1].X, 7) << "a text placed on the surface keeps its own position";
 }
 
+TEST_F(HostSide, ACrowdedSnapshotIsCutAndHoldsNoTextSlotAfterwards) {
+  for (int i = 0; i < 250; ++i) {
+    TStringSprite& text = Game.Add<TStringSprite>();
+    text.SetImage(Game.World.Image(TImage::Text2));
+    text.SetText("n" + std::to_string(i));
+  }
+  Acknowledge(2);
+  Host->FrameDrawn(29);
+  TMsgClient client;
+  for (const auto& [to, bytes] : HostSession().Sent) client.Receive(bytes);
+  EXPECT_EQ(client.FGSprites().Count(), 200) << "the frame went out all the same";
+  // Siblings of one depth paint newest first.
+  EXPECT_EQ(client.GetText(client.FGSprites()[199].Frame), "n50");
+  for (int i = 0; i < TextSlotCount; ++i) ASSERT_FALSE(Host->MsgServer().TextSlot(i).Used) << i;
+
+  // With nobody ready the snapshot is never built; a dropped one would release its slots as well.
+  const std::uint16_t held = Host->MsgServer().Get_TextIndex("held");
+  Host->MsgServer().Add_BGSprite({.IsText = true, .Frame = held});
+  Host->MsgServer().ClearAll();
+  EXPECT_FALSE(Host->MsgServer().TextSlot(held).Used);
+}
+
 TEST_F(HostSide, PlayersSteerOnlyTheTanksTheirRightsAllow) {
   TDXPlayPlayer& ann = *HostSession().FindPlayer(2);
   TDXPlayPlayer& bob = *HostSession().FindPlayer(3);

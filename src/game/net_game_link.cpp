@@ -1,5 +1,6 @@
 #include "game/net_game_link.h"
 
+#include <QCoreApplication>
 #include <QMetaObject>
 #include <QWidget>
 
@@ -111,6 +112,16 @@ void TNetGameLink::SetStageInPicture(const std::string& name) {
 
 void TNetGameLink::SetBackground(const std::string& name, TColor color) {
   FGame.Pictures.SetBackground(name, color);
+}
+
+void TNetGameLink::PrepareForHostMessage() {
+  if (OnPrepareDisplay) OnPrepareDisplay();
+  // The session holds its later events meanwhile, so no second host message comes in here.
+  QCoreApplication::processEvents();
+}
+
+void TNetGameLink::DrawPendingPicture() {
+  FGame.Help.DrawPending();
 }
 
 bool TNetGameLink::DrawingHeld() const {

@@ -43,6 +43,8 @@ class TNetGameLink : public TNetworkLink, private TNetGame {
   // The window's in-game option dialog and its network page.
   std::function<void()> OnCloseOptionDialog;
   std::function<void()> OnRefreshPlayers;
+  // Sets up the display when it is not yet.
+  std::function<void()> OnPrepareDisplay;
 
  private:
   void HostSend(int kind);
@@ -58,6 +60,8 @@ class TNetGameLink : public TNetworkLink, private TNetGame {
   bool BackgroundTileV() const override;
   void SetStageInPicture(const std::string& name) override;
   void SetBackground(const std::string& name, TColor color) override;
+  void PrepareForHostMessage() override;
+  void DrawPendingPicture() override;
   bool DrawingHeld() const override;
   void Present() override;
   void CloseOptionDialog() override;

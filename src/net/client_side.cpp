@@ -61,6 +61,8 @@ void TClientSide::Receive(TDXPlayPlayer& from, TByteSpan data) {
 
 void TClientSide::Dispatch(int kind) {
   if (FSessionOver) return;
+  FGame.PrepareForHostMessage();
+  if (FSessionOver) return;  // the window's events may have ended the game
   switch (kind) {
     case mkVersion:
       CheckVersion();
@@ -152,6 +154,7 @@ void TClientSide::ClientFrame(int moveCount) {
     FWorld.WallMap.UpdateTiles();
     FWorld.Engine.Move(moveCount);
     FWorld.Engine.Dead();
+    FGame.DrawPendingPicture();
     if (FGame.DrawingHeld()) return;
     FWorld.Engine.Draw();
     if (DrawOverlay) DrawOverlay();

@@ -26,6 +26,11 @@ class TNetGame {
   // A client's window: pictures are read only when their names change.
   virtual void SetStageInPicture(const std::string& name) = 0;
   virtual void SetBackground(const std::string& name, TColor color) = 0;
+  // Before a host message is acted on: sets up the display if it is not yet, and handles the window's
+  // waiting events (keys, posted messages, painting), so that a client keeps up with its own window.
+  virtual void PrepareForHostMessage() = 0;
+  // A help page that was just turned to is shown.
+  virtual void DrawPendingPicture() = 0;
   // Whether a help page or a dialog holds the drawing.
   virtual bool DrawingHeld() const = 0;
   // Shows what was drawn on the whole surface.

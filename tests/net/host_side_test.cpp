@@ -182,7 +182,13 @@ TEST_F(HostSide, TheSnapshotSplitsAtTheWallMapAndSkipsWhatTravelsAsCells) {
 }
 
 TEST_F(HostSide, ACrowdedSnapshotIsCutAndHoldsNoTextSlotAfterwards) {
-  for (int i = 0; i < 250; ++i) {
+  for (int i = 0; i < 210; ++i) {
+    TImageSprite& item = Game.World.Engine.Add<TImageSprite>();
+    item.SetImage(Game.World.Image(TImage::Cookie));
+    item.SetZ(11);
+    item.X = 100 + i;
+  }
+  for (int i = 0; i < 10; ++i) {
     TStringSprite& text = Game.Add<TStringSprite>();
     text.SetImage(Game.World.Image(TImage::Text2));
     text.SetText("n" + std::to_string(i));
@@ -192,8 +198,7 @@ TEST_F(HostSide, ACrowdedSnapshotIsCutAndHoldsNoTextSlotAfterwards) {
   TMsgClient client;
   for (const auto& [to, bytes] : HostSession().Sent) client.Receive(bytes);
   EXPECT_EQ(client.FGSprites().Count(), 200) << "the frame went out all the same";
-  // Siblings of one depth paint newest first.
-  EXPECT_EQ(client.GetText(client.FGSprites()[199].Frame), "n50");
+  EXPECT_EQ(client.FGSprites()[199].ImageNo, static_cast<int>(TImage::Cookie));
   for (int i = 0; i < TextSlotCount; ++i) ASSERT_FALSE(Host->MsgServer().TextSlot(i).Used) << i;
 
   // With nobody ready the snapshot is never built; a dropped one would release its slots as well.

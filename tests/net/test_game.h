@@ -31,6 +31,8 @@ struct TTestGame : TNetGame, TTestWorld {
     Background = name;
     World.GroundMap.SetBackColor(color);
   }
+  void PrepareForHostMessage() override { ++Prepared; }
+  void DrawPendingPicture() override {}
   bool DrawingHeld() const override { return false; }
   void Present() override { ++Presented; }
   void CloseOptionDialog() override { ++OptionDialogsClosed; }
@@ -44,6 +46,7 @@ struct TTestGame : TNetGame, TTestWorld {
   std::string StageIn = "In1.jpg";
   std::string Background = "Back1.bmp";
   int Presented = 0;
+  int Prepared = 0;
   int OptionDialogsClosed = 0;
   std::vector<std::string> Boxes;
   bool Closed = false;

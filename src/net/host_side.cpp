@@ -291,8 +291,8 @@ void THostSide::ApplyOwnInput() {
 }
 
 void THostSide::ApplyPlayerInput(const TDXPlayPlayer& from, std::uint16_t input) {
+  if (Kicked(from)) return;
   const TPlayerRights rights = PlayerRights(from);
-  if (rights.Kick) return;
   TGeneral& state = FWorld.GameState;
   for (int player = 1; player <= 2; ++player) {
     if (!(player == 1 ? rights.JoinP1 : rights.JoinP2)) continue;

@@ -71,7 +71,10 @@ class THostSide : public TSoundListener {
   void AddSpriteRecord(const TImageSprite& sprite, bool foreground);
   void Append(const TSpriteRecord& rec, bool foreground);
   void FreeTanksOf(const TDXPlayPlayer& player, bool onlyLostRights);
-  bool Kicked(const TDXPlayPlayer& player) const { return PlayerRights(player).Kick; }
+  // Refusing newcomers never shuts out the host's own player.
+  bool Kicked(const TDXPlayPlayer& player) const {
+    return &player != FSession.LocalPlayer() && PlayerRights(player).Kick;
+  }
 
   TNetSession& FSession;
   TNetGame& FGame;

@@ -288,6 +288,10 @@ TEST_F(HostSide, ANewcomerGetsItsOwnGreetingOrOnlyItsRefusal) {
   Host->NewPlayerRights.Kick = true;
   Host->PlayerJoined(*HostSession().FindPlayer(3));
   EXPECT_THAT(SentTo(3), ElementsAre(mkVersion, mkPlayerInf));
+  Host->Receive(*HostSession().FindPlayer(3), TBytes{12, 0, 0x10, 0});
+  EXPECT_FALSE(Game.World.GameState.GetRemotePlayer(1)) << "a refused newcomer steers nothing";
+  Host->ApplyPlayerInput(*HostSession().LocalPlayer(), 0x0010);
+  EXPECT_EQ(Game.World.GameState.GetRemotePlayer(1), 1U) << "the host itself is never refused";
 }
 
 }  // namespace

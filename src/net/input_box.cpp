@@ -24,7 +24,6 @@ namespace tarnvik {
 namespace {
 
 constexpr TColor HeadingGrey = 0xA0A0A0;
-constexpr TColor White = 0xFFFFFF;
 constexpr const char* Indent = "    ";
 
 constexpr const char* StartTexts[] = {

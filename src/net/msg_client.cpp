@@ -96,8 +96,8 @@ bool TMsgClient::ReceivePlayerInfs(TByteReader& in, std::size_t size) {
   if (size < 2) return false;
   const int count = in.U8();
   if (size < 2U + static_cast<std::size_t>(PlayerInfSize) * count) return false;
-  FPlayerInfs.Clear();
-  for (int i = 0; i < count; ++i) FPlayerInfs.TryAdd(ReadPlayerInf(in));
+  FLists.PlayerInfs.Clear();
+  for (int i = 0; i < count; ++i) FLists.PlayerInfs.TryAdd(ReadPlayerInf(in));
   return true;
 }
 
@@ -106,7 +106,7 @@ bool TMsgClient::ReceiveMapChanges(TByteReader& in, std::size_t size) {
   const int counts[3] = {in.U8(), in.U8(), in.U8()};
   if (size < 4U + ChangeRecordSize * static_cast<std::size_t>(counts[0] + counts[1] + counts[2]))
     return false;
-  TRecordList<TChangeRecord>* lists[3] = {&FMapChanges, &FFireChanges, &FExplosions};
+  TRecordList<TChangeRecord>* lists[3] = {&FLists.MapChanges, &FLists.FireChanges, &FLists.Explosions};
   for (int block = 0; block < 3; ++block) {
     lists[block]->Clear();
     for (int i = 0; i < counts[block]; ++i) lists[block]->TryAdd(ReadChange(in));
@@ -129,8 +129,8 @@ bool TMsgClient::ReceiveSprites(TByteReader& in, std::size_t size) {
     if (!ReadSprite(in, rec)) return false;
     (i < bgCount ? background : foreground).TryAdd(rec);
   }
-  FBGSprites = background;
-  FFGSprites = foreground;
+  FLists.BGSprites = background;
+  FLists.FGSprites = foreground;
   return true;
 }
 
@@ -138,8 +138,8 @@ bool TMsgClient::ReceiveSounds(TByteReader& in, std::size_t size) {
   if (size < 2) return false;
   const int count = in.U8();
   if (size < 2U + 2U * count) return false;
-  FSounds.Clear();
-  for (int i = 0; i < count; ++i) FSounds.TryAdd(in.U16());
+  FLists.Sounds.Clear();
+  for (int i = 0; i < count; ++i) FLists.Sounds.TryAdd(in.U16());
   return true;
 }
 

@@ -40,13 +40,13 @@ class TMsgClient {
   const std::array<std::uint8_t, GridSize>& WallGrid() const { return FWallGrid; }
   const std::array<std::uint8_t, GridSize>& FireGrid() const { return FFireGrid; }
 
-  const TRecordList<TPlayerInfRecord>& PlayerInfs() const { return FPlayerInfs; }
-  const TRecordList<TChangeRecord>& MapChanges() const { return FMapChanges; }
-  const TRecordList<TChangeRecord>& FireChanges() const { return FFireChanges; }
-  const TRecordList<TChangeRecord>& Explosions() const { return FExplosions; }
-  const TRecordList<TSpriteRecord>& BGSprites() const { return FBGSprites; }
-  const TRecordList<TSpriteRecord>& FGSprites() const { return FFGSprites; }
-  const TRecordList<std::uint16_t>& Sounds() const { return FSounds; }
+  const TRecordList<TPlayerInfRecord>& PlayerInfs() const { return FLists.PlayerInfs; }
+  const TRecordList<TChangeRecord>& MapChanges() const { return FLists.MapChanges; }
+  const TRecordList<TChangeRecord>& FireChanges() const { return FLists.FireChanges; }
+  const TRecordList<TChangeRecord>& Explosions() const { return FLists.Explosions; }
+  const TRecordList<TSpriteRecord>& BGSprites() const { return FLists.BGSprites; }
+  const TRecordList<TSpriteRecord>& FGSprites() const { return FLists.FGSprites; }
+  const TRecordList<std::uint16_t>& Sounds() const { return FLists.Sounds; }
   int RequestCount() const { return FRequestCount; }
 
   std::string ChatText;  // GBK
@@ -74,13 +74,7 @@ class TMsgClient {
   std::array<std::uint8_t, GridSize> FGroundGrid{};
   std::array<std::uint8_t, GridSize> FWallGrid{};
   std::array<std::uint8_t, GridSize> FFireGrid{};
-  TRecordList<TPlayerInfRecord> FPlayerInfs{"Add_PlayerInf"};
-  TRecordList<TChangeRecord> FMapChanges{"Add_MapChange"};
-  TRecordList<TChangeRecord> FFireChanges{"Add_FireChange"};
-  TRecordList<TChangeRecord> FExplosions{"Add_ExploseData"};
-  TRecordList<TSpriteRecord> FBGSprites{"Add_BGSprite"};
-  TRecordList<TSpriteRecord> FFGSprites{"Add_FGSprite"};
-  TRecordList<std::uint16_t> FSounds{"Add_SoundData"};
+  TFrameLists FLists;
   std::array<TTextSlot, TextSlotCount> FTextCache{};
   std::array<std::uint16_t, ListCapacity> FRequests{};
   int FRequestCount = 0;

@@ -16,11 +16,11 @@ void WriteName(TByteWriter& out, std::string_view name) {
 }  // namespace
 
 void TMsgServer::Add_BGSprite(const TSpriteRecord& rec) {
-  FBGSprites.Add(rec);
+  FLists.BGSprites.Add(rec);
 }
 
 void TMsgServer::Add_FGSprite(const TSpriteRecord& rec) {
-  FFGSprites.Add(rec);
+  FLists.FGSprites.Add(rec);
 }
 
 std::uint16_t TMsgServer::Get_TextIndex(std::string_view text) {
@@ -56,16 +56,16 @@ std::uint16_t TMsgServer::Get_TextIndex(std::string_view text) {
 
 void TMsgServer::ClearAll() {
   // Dropped snapshot records no longer hold their texts' slots.
-  for (const auto* list : {&FBGSprites, &FFGSprites}) {
+  for (const auto* list : {&FLists.BGSprites, &FLists.FGSprites}) {
     for (const TSpriteRecord& rec : *list) ReleaseText(rec);
   }
-  FPlayerInfs.Clear();
-  FMapChanges.Clear();
-  FFireChanges.Clear();
-  FExplosions.Clear();
-  FBGSprites.Clear();
-  FFGSprites.Clear();
-  FSounds.Clear();
+  FLists.PlayerInfs.Clear();
+  FLists.MapChanges.Clear();
+  FLists.FireChanges.Clear();
+  FLists.Explosions.Clear();
+  FLists.BGSprites.Clear();
+  FLists.FGSprites.Clear();
+  FLists.Sounds.Clear();
   FTextQueue.clear();
   FTextCount = 0;
   FReplyCount = 0;
@@ -139,46 +139,46 @@ TByteSpan TMsgServer::GetMessage(int kind) {
 }
 
 void TMsgServer::BuildPlayerInfs() {
-  if (FPlayerInfs.Count() == 0) return;
+  if (FLists.PlayerInfs.Count() == 0) return;
   TByteWriter out;
   out.U8(mkPlayerInf);
-  out.U8(static_cast<std::uint8_t>(FPlayerInfs.Count()));
-  for (const TPlayerInfRecord& rec : FPlayerInfs) WritePlayerInf(out, rec);
-  FPlayerInfs.Clear();
+  out.U8(static_cast<std::uint8_t>(FLists.PlayerInfs.Count()));
+  for (const TPlayerInfRecord& rec : FLists.PlayerInfs) WritePlayerInf(out, rec);
+  FLists.PlayerInfs.Clear();
   FBuffer = out.Data();
 }
 
 void TMsgServer::BuildMapChanges() {
-  if (FMapChanges.Count() + FFireChanges.Count() + FExplosions.Count() == 0) return;
+  if (FLists.MapChanges.Count() + FLists.FireChanges.Count() + FLists.Explosions.Count() == 0) return;
   TByteWriter out;
   out.U8(mkMapChanges);
-  out.U8(static_cast<std::uint8_t>(FMapChanges.Count()));
-  out.U8(static_cast<std::uint8_t>(FFireChanges.Count()));
-  out.U8(static_cast<std::uint8_t>(FExplosions.Count()));
-  for (const auto* list : {&FMapChanges, &FFireChanges, &FExplosions}) {
+  out.U8(static_cast<std::uint8_t>(FLists.MapChanges.Count()));
+  out.U8(static_cast<std::uint8_t>(FLists.FireChanges.Count()));
+  out.U8(static_cast<std::uint8_t>(FLists.Explosions.Count()));
+  for (const auto* list : {&FLists.MapChanges, &FLists.FireChanges, &FLists.Explosions}) {
     for (const TChangeRecord& rec : *list) WriteChange(out, rec);
   }
-  FMapChanges.Clear();
-  FFireChanges.Clear();
-  FExplosions.Clear();
+  FLists.MapChanges.Clear();
+  FLists.FireChanges.Clear();
+  FLists.Explosions.Clear();
   FBuffer = out.Data();
 }
 
 void TMsgServer::BuildSprites() {
-  if (FBGSprites.Count() + FFGSprites.Count() == 0) return;
+  if (FLists.BGSprites.Count() + FLists.FGSprites.Count() == 0) return;
   TByteWriter out;
   out.U8(mkSprites);
-  out.U8(static_cast<std::uint8_t>(FBGSprites.Count()));
-  out.U8(static_cast<std::uint8_t>(FFGSprites.Count()));
+  out.U8(static_cast<std::uint8_t>(FLists.BGSprites.Count()));
+  out.U8(static_cast<std::uint8_t>(FLists.FGSprites.Count()));
   out.U8(0);
-  for (const auto* list : {&FBGSprites, &FFGSprites}) {
+  for (const auto* list : {&FLists.BGSprites, &FLists.FGSprites}) {
     for (const TSpriteRecord& rec : *list) {
       WriteSprite(out, rec);
       ReleaseText(rec);
     }
   }
-  FBGSprites.Clear();
-  FFGSprites.Clear();
+  FLists.BGSprites.Clear();
+  FLists.FGSprites.Clear();
   FBuffer = out.Data();
 }
 
@@ -188,12 +188,12 @@ void TMsgServer::ReleaseText(const TSpriteRecord& rec) {
 }
 
 void TMsgServer::BuildSounds() {
-  if (FSounds.Count() == 0) return;
+  if (FLists.Sounds.Count() == 0) return;
   TByteWriter out;
   out.U8(mkSounds);
-  out.U8(static_cast<std::uint8_t>(FSounds.Count()));
-  for (const std::uint16_t sound : FSounds) out.U16(sound);
-  FSounds.Clear();
+  out.U8(static_cast<std::uint8_t>(FLists.Sounds.Count()));
+  for (const std::uint16_t sound : FLists.Sounds) out.U16(sound);
+  FLists.Sounds.Clear();
   FBuffer = out.Data();
 }
 

@@ -43,11 +43,11 @@ class TMsgServer {
 
   void Add_BGSprite(const TSpriteRecord& rec);
   void Add_FGSprite(const TSpriteRecord& rec);
-  void Add_MapChange(const TChangeRecord& rec) { FMapChanges.Add(rec); }
-  void Add_FireChange(const TChangeRecord& rec) { FFireChanges.Add(rec); }
-  void Add_ExploseData(const TChangeRecord& rec) { FExplosions.Add(rec); }
-  void Add_PlayerInf(const TPlayerInfRecord& rec) { FPlayerInfs.Add(rec); }
-  void Add_SoundData(std::uint16_t index) { FSounds.Add(index); }
+  void Add_MapChange(const TChangeRecord& rec) { FLists.MapChanges.Add(rec); }
+  void Add_FireChange(const TChangeRecord& rec) { FLists.FireChanges.Add(rec); }
+  void Add_ExploseData(const TChangeRecord& rec) { FLists.Explosions.Add(rec); }
+  void Add_PlayerInf(const TPlayerInfRecord& rec) { FLists.PlayerInfs.Add(rec); }
+  void Add_SoundData(std::uint16_t index) { FLists.Sounds.Add(index); }
 
   // The table slot of a text, of which the first 32 bytes count; a text new to the table is queued for the
   // clients.
@@ -67,13 +67,15 @@ class TMsgServer {
   TByteSpan TextReply() const { return FReply; }
   std::uint16_t InputWord() const { return FInputWord; }
 
-  int MapChangeCount() const { return FMapChanges.Count(); }
-  int FireChangeCount() const { return FFireChanges.Count(); }
-  int ExplosionCount() const { return FExplosions.Count(); }
-  int BGCount() const { return FBGSprites.Count(); }
-  bool SpriteListFull(bool foreground) const { return (foreground ? FFGSprites : FBGSprites).Full(); }
-  int FGCount() const { return FFGSprites.Count(); }
-  int SoundCount() const { return FSounds.Count(); }
+  int MapChangeCount() const { return FLists.MapChanges.Count(); }
+  int FireChangeCount() const { return FLists.FireChanges.Count(); }
+  int ExplosionCount() const { return FLists.Explosions.Count(); }
+  int BGCount() const { return FLists.BGSprites.Count(); }
+  bool SpriteListFull(bool foreground) const {
+    return (foreground ? FLists.FGSprites : FLists.BGSprites).Full();
+  }
+  int FGCount() const { return FLists.FGSprites.Count(); }
+  int SoundCount() const { return FLists.Sounds.Count(); }
   int TextCount() const { return FTextCount; }
   const TTextSlot& TextSlot(int index) const { return FTextTable.at(static_cast<std::size_t>(index)); }
 
@@ -89,13 +91,7 @@ class TMsgServer {
   void ReceiveTextRequest(TByteReader& in, int count);
 
   TRandom FRandom;
-  TRecordList<TPlayerInfRecord> FPlayerInfs{"Add_PlayerInf"};
-  TRecordList<TChangeRecord> FMapChanges{"Add_MapChange"};
-  TRecordList<TChangeRecord> FFireChanges{"Add_FireChange"};
-  TRecordList<TChangeRecord> FExplosions{"Add_ExploseData"};
-  TRecordList<TSpriteRecord> FBGSprites{"Add_BGSprite"};
-  TRecordList<TSpriteRecord> FFGSprites{"Add_FGSprite"};
-  TRecordList<std::uint16_t> FSounds{"Add_SoundData"};
+  TFrameLists FLists;
   std::array<TTextSlot, TextSlotCount> FTextTable{};
   TBytes FTextQueue;  // records in wire form
   int FTextCount = 0;

@@ -120,4 +120,15 @@ class TRecordList {
   int FCount = 0;
 };
 
+// The lists of one frame, as the host fills them and a client receives them.
+struct TFrameLists {
+  TRecordList<TPlayerInfRecord> PlayerInfs{"Add_PlayerInf"};
+  TRecordList<TChangeRecord> MapChanges{"Add_MapChange"};
+  TRecordList<TChangeRecord> FireChanges{"Add_FireChange"};
+  TRecordList<TChangeRecord> Explosions{"Add_ExploseData"};
+  TRecordList<TSpriteRecord> BGSprites{"Add_BGSprite"};
+  TRecordList<TSpriteRecord> FGSprites{"Add_FGSprite"};
+  TRecordList<std::uint16_t> Sounds{"Add_SoundData"};
+};
+
 }  // namespace tarnvik

@@ -96,16 +96,18 @@ TEST(Messages, ListMessagesCarryWhatWasAddedSinceTheLastBuild) {
 
 TEST(Messages, SpriteRecordsPackIntoSixOrTenBytes) {
   TMsgServer server;
-  server.Add_BGSprite({.X = -16, .Y = 0, .ImageNo = 17, .Frame = 5});
-  server.Add_FGSprite({.Long = true,
-                       .X = 700,
-                       .Y = -20,
-                       .ImageNo = 20,
-                       .Frame = 0x7FF,
-                       .ScaleX16 = 32,
-                       .ScaleY16 = 8,
-                       .Angle = 64,
-                       .Alpha = 128});
+  const TSpriteRecord plain{.X = -16, .Y = 0, .ImageNo = 17, .Frame = 5};
+  const TSpriteRecord effects{.Long = true,
+                              .X = 700,
+                              .Y = -20,
+                              .ImageNo = 20,
+                              .Frame = 0x7FF,
+                              .ScaleX16 = 32,
+                              .ScaleY16 = 8,
+                              .Angle = 64,
+                              .Alpha = 128};
+  server.Add_BGSprite(plain);
+  server.Add_FGSprite(effects);
   const TBytes bytes = Bytes(server.GetMessage(mkSprites));
   // (16368 << 15) + 16384, then 17 << 11 + 5.
   const std::uint32_t shortWord = (16368U << 15) + 16384;
@@ -124,16 +126,8 @@ TEST(Messages, SpriteRecordsPackIntoSixOrTenBytes) {
   ASSERT_EQ(client.Receive(bytes), mkSprites);
   ASSERT_EQ(client.BGSprites().Count(), 1);
   ASSERT_EQ(client.FGSprites().Count(), 1);
-  EXPECT_EQ(client.BGSprites()[0], (TSpriteRecord{.X = -16, .Y = 0, .ImageNo = 17, .Frame = 5}));
-  EXPECT_EQ(client.FGSprites()[0], (TSpriteRecord{.Long = true,
-                                                  .X = 700,
-                                                  .Y = -20,
-                                                  .ImageNo = 20,
-                                                  .Frame = 0x7FF,
-                                                  .ScaleX16 = 32,
-                                                  .ScaleY16 = 8,
-                                                  .Angle = 64,
-                                                  .Alpha = 128}));
+  EXPECT_EQ(client.BGSprites()[0], plain);
+  EXPECT_EQ(client.FGSprites()[0], effects);
 }
 
 TEST(Messages, EveryListRefusesItsTwoHundredAndFirstEntryByName) {

@@ -11,7 +11,7 @@ namespace tarnvik {
 
 namespace {
 
-// The session ends for this machine; it is not to come back.
+// What a client is told when its game is ended or its host is gone.
 constexpr const char* HostLeftText = "游戏主机已经退出，请按[ESC]退出游戏。";
 constexpr const char* LostText = "跟游戏主机失去联系，请按[ESC]退出游戏。";
 constexpr const char* VersionText = "游戏主机的版本跟您的版本不一样。";

@@ -83,7 +83,7 @@ TfmInputBox::TfmInputBox(QWidget* owner)
 
   auto* fpUp = new QFrame(this);
   fpUp->setObjectName("fpUp");
-  fpUp->setFixedWidth(440);
+  fpUp->setFixedSize(440, 65);
   fcbxPlayerMsg = new QComboBox(fpUp);
   fcbxPlayerMsg->setObjectName("fcbxPlayerMsg");
   fcbxPlayerMsg->setEditable(true);
@@ -131,6 +131,8 @@ TfmInputBox::TfmInputBox(QWidget* owner)
   row2->addWidget(fccbxColor);
   row2->addWidget(fbShowHistory);
   auto* up = new QVBoxLayout(fpUp);
+  up->setContentsMargins(6, 6, 6, 6);
+  up->setSpacing(6);
   up->addLayout(row1);
   up->addLayout(row2);
 
@@ -261,8 +263,7 @@ void TfmInputBox::TrimTextList() {
 void TfmInputBox::TrimHistory() {
   if (FMessages.size() <= static_cast<std::size_t>(KeptEntries)) return;
   FMessages.erase(FMessages.begin(), FMessages.end() - KeptEntries);
-  fbShowHistory->click();
-  fbShowHistory->click();
+  fbShowHistoryClick();
 }
 
 bool TfmInputBox::FormKeyDown(QKeyEvent& event) {

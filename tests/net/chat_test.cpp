@@ -91,8 +91,10 @@ TEST_F(ChatBox, TheHistoryShowsWhenEachMessageCameNewestFirst) {
   Clock += 60000;
   Box.AddMessage("送给：Bob", "晚", 0);
   Box.show();
+  EXPECT_EQ(Box.sizeHint().height(), 65);
   QTest::keyClick(&Box, Qt::Key_F12);
   EXPECT_FALSE(Box.fpDown->isHidden());
+  EXPECT_EQ(Box.sizeHint().height(), 280);
   const QString at = QLocale::system().toString(QTime(18, 0, 0), QLocale::LongFormat);
   const QString later = QLocale::system().toString(QTime(18, 1, 0), QLocale::LongFormat);
   EXPECT_EQ(Box.fmmHistory->toPlainText(),

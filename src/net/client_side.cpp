@@ -243,7 +243,6 @@ void TClientSide::PlayerLeft(const TDXPlayPlayer& player) {
 }
 
 void TClientSide::SessionLost() {
-  if (FSessionOver) return;
   FGame.CloseOptionDialog();
   FGame.ShowGameOverBox(LostText);
 }

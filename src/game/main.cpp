@@ -1,7 +1,7 @@
 #include <QApplication>
 #include <QIcon>
 
-#include "game/network_session.h"
+#include "game/play_session.h"
 #include "game/windows/mode_select_form.h"
 #include "platform/forms/application.h"
 
@@ -9,7 +9,7 @@ int main(int argc, char** argv) {
   const QApplication application(argc, argv);
   tarnvik::SetUpApplication("Tarnvik", tarnvik::TLanguage::Chinese);
   QApplication::setWindowIcon(QIcon(":/ui/icon.png"));
-  tarnvik::TNoSession session;
+  tarnvik::TPlaySessionOfGame session;
   tarnvik::TfmModeSelect form(session);
   form.show();
   return QApplication::exec();

@@ -9,11 +9,12 @@
 
 namespace tarnvik {
 
-TNetGameLink::TNetGameLink(TGame& game, TDXPlay& play, QWidget* window)
-    : FGame(game), FPlay(play), FWindow(window), FSession(play), FChat(FSession, window) {
+TNetGameLink::TNetGameLink(TGame& game, TDXPlay& play, TNetworkSession& rights, QWidget* window)
+    : FGame(game), FPlay(play), FRights(rights), FWindow(window), FSession(play), FChat(FSession, window) {
   if (game.Mode == gmHost) {
     FHost = std::make_unique<THostSide>(FSession, static_cast<TNetGame&>(*this), game.Shell.NewSeed());
     FHost->NetworkSpeed = game.Options.NetworkSpeed;
+    FHost->NewPlayerRights = rights.NewPlayerRights;
     FHost->OnChat = [this](auto& from, auto& text, TColor color) { FChat.ChatReceived(from, text, color); };
   } else {
     FClient = std::make_unique<TClientSide>(FSession, static_cast<TNetGame&>(*this));
@@ -33,6 +34,7 @@ TNetGameLink::TNetGameLink(TGame& game, TDXPlay& play, QWidget* window)
 }
 
 TNetGameLink::~TNetGameLink() {
+  if (&FGame.Link() == this) FGame.SetLink(nullptr);
   FPlay.OnMessage = nullptr;
   FPlay.OnAddPlayer = nullptr;
   FPlay.OnDeletePlayer = nullptr;
@@ -146,6 +148,7 @@ void TNetGameLink::CloseWindow() {
 }
 
 void TNetGameLink::RefreshPlayers() {
+  if (FClient) FRights.NewPlayerRights = FClient->NewPlayerRights;
   if (OnRefreshPlayers) QMetaObject::invokeMethod(FWindow, OnRefreshPlayers, Qt::QueuedConnection);
 }
 

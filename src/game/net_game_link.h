@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "game/network_link.h"
+#include "game/network_session.h"
 #include "net/client_side.h"
 #include "net/host_side.h"
 #include "net/net_chat.h"
@@ -21,7 +22,8 @@ class TGame;
 class TNetGameLink : public TNetworkLink, private TNetGame {
  public:
   // The session is open and outlives the link; the window owns the chat box and shows the message boxes.
-  TNetGameLink(TGame& game, TDXPlay& play, QWidget* window);
+  // `rights` holds the rights of new players, which the host's option dialog edits.
+  TNetGameLink(TGame& game, TDXPlay& play, TNetworkSession& rights, QWidget* window);
   ~TNetGameLink() override;
   TNetGameLink(const TNetGameLink&) = delete;
   TNetGameLink& operator=(const TNetGameLink&) = delete;
@@ -71,6 +73,7 @@ class TNetGameLink : public TNetworkLink, private TNetGame {
 
   TGame& FGame;
   TDXPlay& FPlay;
+  TNetworkSession& FRights;
   QWidget* FWindow;
   TPlaySession FSession;
   TNetChat FChat;

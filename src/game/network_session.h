@@ -4,21 +4,18 @@
 
 #include <string>
 
+#include "net/net_records.h"
+
 namespace tarnvik {
 
-// What one player of a network game may do.
-struct TPlayerRights {
-  bool Kick = false;  // removed from the game; for new players: refused
-  bool AcceptMsg = true;
-  bool JoinP1 = true;  // may steer tank 1
-  bool JoinP2 = true;
-
-  bool operator==(const TPlayerRights&) const = default;
-};
+class TDXPlay;
 
 class TNetworkSession {
  public:
   virtual ~TNetworkSession() = default;
+
+  // The session that a network game plays in; null when there is none.
+  virtual TDXPlay* Play() { return nullptr; }
 
   // Creates or joins a session, as the player chooses. True when this machine created it and hosts.
   // Throws EAbort when the player gave up, and anything else with a message for the player.

@@ -42,9 +42,9 @@ constexpr int GridIndex(int column, int row) {
 
 // What the host lets one player do.
 struct TPlayerRights {
-  bool Kick = false;
+  bool Kick = false;  // removed from the game; for new players: refused
   bool AcceptMsg = true;
-  bool JoinP1 = true;
+  bool JoinP1 = true;  // may steer tank 1
   bool JoinP2 = true;
   friend bool operator==(const TPlayerRights&, const TPlayerRights&) = default;
 };

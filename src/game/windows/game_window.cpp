@@ -41,6 +41,19 @@ TfmMain::TfmMain(TGameMode mode, std::filesystem::path settingsFile, TNetworkSes
   DXTimer.OnTimer = [this](int lagCount) { FGame.Loop.Turn(DXTimer.Interval() * lagCount); };
   DXTimer.OnActivate = [this] { SetPaused(false); };
   DXTimer.OnDeactivate = [this] { DXTimerDeactivate(); };
+  if (TDXPlay* play = session && mode != gmLocal ? session->Play() : nullptr) {
+    FNetLink = std::make_unique<TNetGameLink>(FGame, *play, *session, this);
+    FNetLink->OnPrepareDisplay = [this] {
+      if (!DXDraw.Initialized()) DXDraw.Initialize();
+    };
+    FNetLink->OnCloseOptionDialog = [this] {
+      if (FOptionForm) FOptionForm->reject();
+    };
+    FNetLink->OnRefreshPlayers = [this] {
+      if (FOptionForm) FOptionForm->ShowNetworkPage(*FSession, FSession->NewPlayerRights);
+    };
+    FGame.SetLink(FNetLink.get());
+  }
   SetTimeMode(FGame.Options.MoveMode);
   SetPaused(false);
 }

@@ -10,6 +10,7 @@
 
 #include "engine/dx_sprite_engine.h"
 #include "game/game.h"
+#include "game/net_game_link.h"
 #include "game/windows/speaker.h"
 #include "platform/forms/dx_timer.h"
 #include "platform/graphics/dx_draw.h"
@@ -61,6 +62,7 @@ class TfmMain : public QWidget, private TGameShell {
   TSpeaker FSpeaker;
   TGame FGame;
   TDXSpriteEngine DXSpriteEngine{FGame.World.Engine};
+  std::unique_ptr<TNetGameLink> FNetLink;
   QEventLoop FModalLoop;
   const std::filesystem::path FSettingsFile;
   TNetworkSession* FSession;

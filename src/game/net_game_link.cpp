@@ -4,7 +4,9 @@
 #include <QMetaObject>
 #include <QWidget>
 
+#include "base/text.h"
 #include "game/game.h"
+#include "game/storage/save_file.h"
 #include "platform/forms/message_box.h"
 
 namespace tarnvik {
@@ -57,6 +59,14 @@ void TNetGameLink::FrameDrawn(int gameTime) {
 
 TRect TNetGameLink::DrawMessages(TDirectDrawSurface& surface) {
   return FChat.DrawMessages(surface, FGame.Options.ShowMsg);
+}
+
+// What opens a session of the same name when the game is resumed.
+void TNetGameLink::DescribeSession(TSaveData& data) const {
+  data.ProviderName = Utf8ToGbk(FPlay.ProviderName());
+  data.SessionName = Utf8ToGbk(FPlay.SessionName());
+  const TDXPlayPlayer* local = FPlay.LocalPlayer();
+  data.PlayerName = local ? local->Name.substr(0, TDXPlay::MaxNameLength) : std::string();
 }
 
 void TNetGameLink::Message(TDXPlayPlayer& from, const std::uint8_t* data, std::size_t size) {

@@ -37,6 +37,7 @@ class TNetGameLink : public TNetworkLink, private TNetGame {
   double ByteRate() const override { return FHost ? FHost->ByteRate() : 0; }
   TRect DrawMessages(TDirectDrawSurface& surface) override;
   void SendChat() override { FChat.SendChat(); }
+  void DescribeSession(TSaveData& data) const override;
 
   THostSide* Host() { return FHost.get(); }
   TClientSide* Client() { return FClient.get(); }

@@ -47,6 +47,10 @@ void TNetGameLink::HostSend(int kind) {
   if (FHost) FHost->HostSend(kind);
 }
 
+void TNetGameLink::RightsChanged() {
+  if (FHost) FHost->RightsChanged();
+}
+
 void TNetGameLink::ApplyOwnInput() {
   if (FHost) FHost->ApplyOwnInput();
 }

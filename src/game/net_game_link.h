@@ -37,6 +37,8 @@ class TNetGameLink : public TNetworkLink, private TNetGame {
   double ByteRate() const override { return FHost ? FHost->ByteRate() : 0; }
   TRect DrawMessages(TDirectDrawSurface& surface) override;
   void SendChat() override { FChat.SendChat(); }
+  void RightsChanged() override;
+  void SendPlayerInfo() override { HostSend(mkPlayerInf); }
   void DescribeSession(TSaveData& data) const override;
 
   THostSide* Host() { return FHost.get(); }

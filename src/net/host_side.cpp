@@ -364,8 +364,17 @@ TPlayerRights THostSide::PlayerRights(const TDXPlayPlayer& player) const {
 
 void THostSide::SetPlayerRights(TDXPlayPlayer& player, const TPlayerRights& rights) {
   SetOwnRights(player, rights);
-  FreeTanksOf(player, !rights.Kick);
-  if (rights.Kick) std::erase(FReadyPlayers, player.ID);
+  EnforceRights(player);
+}
+
+void THostSide::RightsChanged() {
+  for (int i = 0, count = FSession.PlayerCount(); i < count; ++i) EnforceRights(FSession.Player(i));
+}
+
+void THostSide::EnforceRights(const TDXPlayPlayer& player) {
+  const bool kicked = Kicked(player);
+  FreeTanksOf(player, !kicked);
+  if (kicked) std::erase(FReadyPlayers, player.ID);
 }
 
 void THostSide::FreeTanksOf(const TDXPlayPlayer& player, bool onlyLostRights) {

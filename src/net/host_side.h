@@ -48,6 +48,8 @@ class THostSide : public TSoundListener {
   TPlayerRights PlayerRights(const TDXPlayPlayer& player) const;
   // A kicked player's tanks are freed, it gets no more frames, and nothing it sends counts.
   void SetPlayerRights(TDXPlayPlayer& player, const TPlayerRights& rights);
+  // After rights were edited in place: the same for every player.
+  void RightsChanged();
 
   void SoundPlayed(TSound sound) override;
 
@@ -71,6 +73,7 @@ class THostSide : public TSoundListener {
   void AddSpriteRecord(const TImageSprite& sprite, bool foreground);
   void Append(const TSpriteRecord& rec, bool foreground);
   void FreeTanksOf(const TDXPlayPlayer& player, bool onlyLostRights);
+  void EnforceRights(const TDXPlayPlayer& player);
   // Refusing newcomers never shuts out the host's own player.
   bool Kicked(const TDXPlayPlayer& player) const {
     return &player != FSession.LocalPlayer() && PlayerRights(player).Kick;

@@ -234,6 +234,12 @@ TEST_F(HostSide, PlayersSteerOnlyTheTanksTheirRightsAllow) {
   EXPECT_EQ(Game.World.GameState.GetRemotePlayer(1), 3U);
   EXPECT_EQ(Game.Inputs[0].States.Bits(), 0x12);
 
+  // Rights edited in place take effect when the edit is confirmed.
+  SetOwnRights(bob, {.JoinP1 = false});
+  Host->RightsChanged();
+  EXPECT_FALSE(Game.World.GameState.GetRemotePlayer(1));
+  EXPECT_EQ(Game.World.GameState.GetRemotePlayer(2), 2U);
+
   Host->PlayerLeft(ann);
   EXPECT_FALSE(Game.World.GameState.GetRemotePlayer(2));
 }

@@ -48,7 +48,9 @@ void TNetGameLink::HostSend(int kind) {
 }
 
 void TNetGameLink::RightsChanged() {
-  if (FHost) FHost->RightsChanged();
+  if (!FHost) return;
+  FHost->NewPlayerRights = FRights.NewPlayerRights;
+  FHost->RightsChanged();
 }
 
 void TNetGameLink::ApplyOwnInput() {

@@ -46,8 +46,10 @@ TEST(NetGameLink, AClientGameShowsTheHostsStage) {
   TDirectDrawSurface clientSurface(ScreenWidth, ScreenHeight);
   host.World.Engine.SetSurface(&hostSurface);
   client.World.Engine.SetSurface(&clientSurface);
-  TNetGameLink hostLink(host, hostPlay, nullptr);
-  TNetGameLink clientLink(client, clientPlay, nullptr);
+  TNoSession hostRights;
+  TNoSession clientRights;
+  TNetGameLink hostLink(host, hostPlay, hostRights, nullptr);
+  TNetGameLink clientLink(client, clientPlay, clientRights, nullptr);
   host.SetLink(&hostLink);
   client.SetLink(&clientLink);
 

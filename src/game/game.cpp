@@ -1,5 +1,7 @@
 #include "game/game.h"
 
+#include <exception>
+
 #include "base/format.h"
 #include "base/scoped_flag.h"
 #include "platform/files/files.h"
@@ -70,8 +72,16 @@ void TGame::ShowOptions() {
   if (!edited) return;
   ApplyOptions(*edited);
   Link().RightsChanged();
-  if (!SettingsPath.empty()) SaveOptions(SettingsPath, CurrentOptions());
+  // The game runs on the new settings whether or not they reach the file, so the clients must hear of them
+  // before a failed write is reported.
+  std::exception_ptr saveError;
+  try {
+    if (!SettingsPath.empty()) SaveOptions(SettingsPath, CurrentOptions());
+  } catch (...) {
+    saveError = std::current_exception();
+  }
   Link().SendPlayerInfo();
+  if (saveError) std::rethrow_exception(saveError);
 }
 
 void TGame::ChipChanged(int x, int y) {

@@ -81,11 +81,18 @@ TEST_F(TInGameOptions, ACancelledDialogChangesNothing) {
 }
 
 TEST_F(TInGameOptions, AFileThatCannotBeWrittenIsReportedAndTheGameGoesOn) {
+  struct TCountingLink : TNetworkLink {
+    void SendPlayerInfo() override { ++Sent; }
+    int Sent = 0;
+  } link;
+  Game().SetLink(&link);
   Game().SettingsPath = Path("Missing/Tank.ini");
   Answer([](TOptionData& options) { options.ShowFPS = true; });
   EXPECT_ANY_THROW(Game().ShowOptions());
+  Game().SetLink(nullptr);
   EXPECT_FALSE(Game().DialogOpen);
   EXPECT_TRUE(Game().Options.ShowFPS);
+  EXPECT_EQ(link.Sent, 1);  // the clients hear of the settings now in force
   const int steps = Game().Loop.StepCount();
   Run(100);
   EXPECT_GT(Game().Loop.StepCount(), steps);

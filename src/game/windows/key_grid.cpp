@@ -8,6 +8,7 @@
 #include "game/windows/key_names.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/plain_text.h"
+#include "platform/forms/step_spin_box.h"
 
 namespace tarnvik {
 namespace {
@@ -15,6 +16,7 @@ namespace {
 constexpr int PlayerColumns = 2;
 constexpr int RowHeight = 24;
 constexpr int MaxJoystickId = 16;
+constexpr int JoystickIdDigits = 2;
 // The cell keeps the code itself: two keys of the pad share one name, and a name would give back the first.
 constexpr int CodeRole = Qt::UserRole;
 
@@ -67,8 +69,7 @@ TKeyGrid::TKeyGrid(QWidget* parent) : QTableWidget(JoystickIdRow + 1, PlayerColu
   for (int column = 0; column < PlayerColumns; ++column) {
     FDirectInput[column] = MakeCheckBox(DirectInputRow, column);
     FJoystick[column] = MakeCheckBox(JoystickRow, column);
-    auto* number = new QSpinBox(this);
-    number->setRange(0, MaxJoystickId);
+    auto* number = new TStepSpinBox(this, 0, MaxJoystickId, JoystickIdDigits);
     number->setFocusPolicy(Qt::ClickFocus);
     setCellWidget(JoystickIdRow, column, number);
     FJoystickId[column] = number;

@@ -22,12 +22,14 @@
 #include "platform/forms/ascii_edit.h"
 #include "platform/forms/message_box.h"
 #include "platform/forms/plain_text.h"
+#include "platform/forms/step_spin_box.h"
 #include "platform/session/local_address.h"
 
 namespace tarnvik {
 namespace {
 
 constexpr int NameEditLength = 14;
+constexpr int CreditDigits = 2;
 constexpr int DefaultDifficultyIndex = 2;
 constexpr const char* DifficultyNames[] = {"极容易", "容易", "中等", "困难", "极困难"};
 
@@ -152,8 +154,7 @@ QWidget* TfmOption::MakeOptionPage() {
   }
   rgDifficult->button(DefaultDifficultyIndex)->setChecked(true);
 
-  udCreditCount = new QSpinBox(page);
-  udCreditCount->setRange(CreditRange.Min, CreditRange.Max);
+  udCreditCount = new TStepSpinBox(page, CreditRange.Min, CreditRange.Max, CreditDigits);
   udCreditCount->setValue(10);
   edPlayer1 = NameEdit(page, "Player1");
   edPlayer2 = NameEdit(page, "Player2");

@@ -135,6 +135,19 @@ TEST(OptionForm, ControlsFollowTheRecordAndLabelTheSliders) {
   EXPECT_TRUE(read.MoveMode);
 }
 
+TEST(OptionForm, SpinnersChangeByTheirStepsAloneAsAnUpDownBesideAReadOnlyBox) {
+  TPlayFolder folder;
+  TfmOption dialog(nullptr);
+  for (QSpinBox* spinner : {dialog.udCreditCount, dialog.sgControl->JoystickNumber(0)}) {
+    const int before = spinner->value();
+    QTest::keyClicks(spinner, "7");
+    QTest::keyClick(spinner, Qt::Key_Backspace);
+    EXPECT_EQ(spinner->value(), before);
+    QTest::keyClick(spinner, Qt::Key_Up);
+    EXPECT_EQ(spinner->value(), before + 1);
+  }
+}
+
 TEST(OptionForm, NamesStayPlainAscii) {
   TPlayFolder folder;
   TfmOption dialog(nullptr);

@@ -2,11 +2,12 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QScreen>
 #include <QToolButton>
 #include <memory>
+#include <utility>
 
 #include "game/network_session.h"
 #include "game/storage/save_file.h"
@@ -15,7 +16,9 @@
 #include "game/windows/option_form.h"
 #include "platform/forms/application.h"
 #include "platform/forms/guard.h"
+#include "platform/files/files.h"
 #include "platform/forms/plain_text.h"
+#include "platform/graphics/picture.h"
 
 namespace tarnvik {
 namespace {
@@ -29,6 +32,10 @@ constexpr QSize ButtonSize{240, 57};
 constexpr QRect LoadPlace{9, 278, 130, 34};
 constexpr const char* LoadColour = "#EBD07E";
 constexpr const char* LoadLitColour = "#FFF7A0";
+
+QPixmap BuiltInPicture(const QString& resource) {
+  return QPixmap::fromImage(DecodeJpegImage(ReadResource(resource.toStdString())));
+}
 
 // Shows itself again when the game is over, whatever way it ended.
 class TShowAgain {
@@ -75,13 +82,13 @@ TfmModeSelect::TfmModeSelect(TNetworkSession& session, TProgramFiles files)
   move(screen()->availableGeometry().center() - rect().center());
 
   Image = new QLabel(this);
-  Image->setPixmap(QPixmap(":/ui/start.jpg"));
+  Image->setPixmap(BuiltInPicture(":/ui/start.jpg"));
   Image->setGeometry({{0, 0}, ScreenSize});
   Image->setMouseTracking(true);
   Image->installEventFilter(this);
   for (int entry = 0; entry < MenuEntryCount; ++entry) {
     auto* highlight = new QLabel(this);
-    highlight->setPixmap(QPixmap(QString(":/ui/start%1.jpg").arg(entry + 1)));
+    highlight->setPixmap(BuiltInPicture(QString(":/ui/start%1.jpg").arg(entry + 1)));
     highlight->move(HighlightPlaces[entry]);
     highlight->adjustSize();
     highlight->hide();
@@ -142,11 +149,18 @@ void TfmModeSelect::ShowHighlight(int entry, bool loadLit) {
 
 bool TfmModeSelect::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
-  if (watched == Highlights[0] && type == QEvent::MouseButtonRelease) {
-    RunGuarded([this] { bbnSimpleClick(); });
+  // A click is a press and a release on the picture, as on a button.
+  if (watched == Highlights[0] && type == QEvent::MouseButtonPress) {
+    FImage1Pressed = true;
     return true;
   }
-  // The keyboard's focus lights an entry as the pointer does.
+  if (watched == Highlights[0] && type == QEvent::MouseButtonRelease) {
+    const bool clicked = std::exchange(FImage1Pressed, false) &&
+                         Highlights[0]->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint());
+    if (clicked) RunGuarded([this] { bbnSimpleClick(); });
+    return true;
+  }
+  // The entries have no frame, so the keyboard's focus lights an entry as the pointer does.
   if (type != QEvent::MouseMove && type != QEvent::Enter && type != QEvent::FocusIn) return false;
   if (watched == Image) {
     if (type == QEvent::MouseMove) ShowHighlight(-1, false);
@@ -158,24 +172,6 @@ bool TfmModeSelect::eventFilter(QObject* watched, QEvent* event) {
       if (watched == buttons[entry]) ShowHighlight(entry, false);
   }
   return false;
-}
-
-void TfmModeSelect::keyPressEvent(QKeyEvent* event) {
-  // The entries stand one above the other, so the arrows walk them; Enter takes the one with the focus.
-  switch (event->key()) {
-    case Qt::Key_Up:
-      focusPreviousChild();
-      break;
-    case Qt::Key_Down:
-      focusNextChild();
-      break;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      if (auto* button = qobject_cast<QAbstractButton*>(focusWidget())) button->click();
-      break;
-    default:
-      QWidget::keyPressEvent(event);
-  }
 }
 
 void TfmModeSelect::closeEvent(QCloseEvent* event) {

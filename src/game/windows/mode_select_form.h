@@ -45,7 +45,6 @@ class TfmModeSelect : public QWidget {
   QToolButton* sbLoad;
 
  protected:
-  void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -58,6 +57,7 @@ class TfmModeSelect : public QWidget {
   TProgramFiles FFiles;
   int FLitEntry = -2;  // none yet, not even "none"
   bool FLoadLit = false;
+  bool FImage1Pressed = false;
 };
 
 }  // namespace tarnvik

@@ -41,7 +41,7 @@ class TJpegDecoder {
   TJpegDecoder(const TJpegDecoder&) = delete;
   TJpegDecoder& operator=(const TJpegDecoder&) = delete;
 
-  TDirectDrawSurface Decode(TByteSpan bytes) {
+  QImage Decode(TByteSpan bytes) {
     Guarded([&] {
       jpeg_create_decompress(&FInfo);
       jpeg_mem_src(&FInfo, bytes.data(), bytes.size());
@@ -59,7 +59,7 @@ class TJpegDecoder {
         jpeg_read_scanlines(&FInfo, &row, 1);
       }
     });
-    return TDirectDrawSurface(image);
+    return image;
   }
 
  private:
@@ -118,6 +118,10 @@ TDirectDrawSurface DecodeBitmap(TByteSpan bytes) {
 }
 
 TDirectDrawSurface DecodeJpeg(TByteSpan bytes) {
+  return TDirectDrawSurface(DecodeJpegImage(bytes));
+}
+
+QImage DecodeJpegImage(TByteSpan bytes) {
   return TJpegDecoder().Decode(bytes);
 }
 

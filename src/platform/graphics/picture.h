@@ -8,6 +8,8 @@
 #include "base/bytes.h"
 #include "platform/graphics/surface.h"
 
+class QImage;
+
 namespace tarnvik {
 
 // The picture is damaged or absurdly large.
@@ -18,6 +20,8 @@ class EInvalidGraphic : public std::runtime_error {
 
 TDirectDrawSurface DecodeBitmap(TByteSpan bytes);
 TDirectDrawSurface DecodeJpeg(TByteSpan bytes);
+// In full colour, for the windows around the game, which are not drawn on a surface.
+QImage DecodeJpegImage(TByteSpan bytes);
 
 // Reads a file or a resource (":/...") by its extension, ".BMP", ".JPG" or ".JPEG" in any case. Nothing for a
 // missing file or another extension; throws EInvalidGraphic when it cannot be decoded.

@@ -115,16 +115,16 @@ TEST_F(StartScreen, HoverLightsOneEntryOrTheLoadButton) {
   EXPECT_THAT(lit(), ElementsAre(false, false, false, false));
   EXPECT_EQ(Form.Highlights[1]->geometry(), QRect(149, 111, 240, 58));
 
-  // The keyboard lights and takes the entries too.
+  // The entries have no frame: the keyboard's focus shows as the pointer does, and Space takes the entry.
   Form.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
   Form.sbSimple->setFocus();
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   EXPECT_TRUE(Form.sbOption->hasFocus());
   EXPECT_THAT(lit(), ElementsAre(false, false, true, false));
   User.When<TfmOption>([](TfmOption& dialog) { dialog.reject(); });
-  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
   EXPECT_TRUE(User.Done());
 }
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFocusEvent>
 #include <QMouseEvent>
 #include <QLabel>
 #include <QScreen>
@@ -32,6 +33,10 @@ constexpr QSize ButtonSize{240, 57};
 constexpr QRect LoadPlace{9, 278, 130, 34};
 constexpr const char* LoadColour = "#EBD07E";
 constexpr const char* LoadLitColour = "#FFF7A0";
+
+bool IsKeyboardFocus(Qt::FocusReason reason) {
+  return reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
+}
 
 QPixmap BuiltInPicture(const QString& resource) {
   return QPixmap::fromImage(DecodeJpegImage(ReadResource(resource.toStdString())));
@@ -160,8 +165,11 @@ bool TfmModeSelect::eventFilter(QObject* watched, QEvent* event) {
     if (clicked) RunGuarded([this] { bbnSimpleClick(); });
     return true;
   }
-  // The entries have no frame, so the keyboard's focus lights an entry as the pointer does.
-  if (type != QEvent::MouseMove && type != QEvent::Enter && type != QEvent::FocusIn) return false;
+  // The entries have no frame, so focus that the keyboard moves lights an entry as the pointer does. Focus
+  // that comes back with the window or follows a click leaves the lights as the pointer left them.
+  const bool keyboardFocus =
+      type == QEvent::FocusIn && IsKeyboardFocus(static_cast<const QFocusEvent&>(*event).reason());
+  if (type != QEvent::MouseMove && type != QEvent::Enter && !keyboardFocus) return false;
   if (watched == Image) {
     if (type == QEvent::MouseMove) ShowHighlight(-1, false);
   } else if (watched == sbLoad) {

@@ -119,6 +119,7 @@ TEST_F(StartScreen, HoverLightsOneEntryOrTheLoadButton) {
   Form.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&Form));
   Form.sbSimple->setFocus();
+  EXPECT_THAT(lit(), ElementsAre(false, false, false, false));  // focus not moved by the keyboard
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   EXPECT_TRUE(Form.sbOption->hasFocus());

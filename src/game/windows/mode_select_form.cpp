@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFocusEvent>
-#include <QMouseEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QScreen>
 #include <QToolButton>
 #include <memory>
@@ -15,9 +15,9 @@
 #include "game/windows/game_window.h"
 #include "game/windows/load_form.h"
 #include "game/windows/option_form.h"
+#include "platform/files/files.h"
 #include "platform/forms/application.h"
 #include "platform/forms/guard.h"
-#include "platform/files/files.h"
 #include "platform/forms/plain_text.h"
 #include "platform/graphics/picture.h"
 
@@ -160,8 +160,9 @@ bool TfmModeSelect::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   if (watched == Highlights[0] && type == QEvent::MouseButtonRelease) {
-    const bool clicked = std::exchange(FImage1Pressed, false) &&
-                         Highlights[0]->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint());
+    const bool clicked =
+        std::exchange(FImage1Pressed, false) &&
+        Highlights[0]->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint());
     if (clicked) RunGuarded([this] { bbnSimpleClick(); });
     return true;
   }

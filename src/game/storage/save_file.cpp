@@ -59,9 +59,9 @@ TPlayerInfo ReadPlayer(TByteReader& in) {
   return player;
 }
 
-TBytes Encode(const TSaveData& data, std::uint32_t checksum) {
+TBytes Encode(const TSaveData& data) {
   TByteWriter out;
-  out.U32(checksum);
+  out.U32(0);  // the checksum
   out.U32(data.Mode);
   out.ShortString(CutGbk(data.ProviderName, LongTextLength), LongTextLength);
   out.ShortString(CutGbk(data.SessionName, LongTextLength), LongTextLength);
@@ -120,10 +120,17 @@ void ScrambleBuffer(std::span<std::uint8_t> bytes) {
     bytes[i] ^= static_cast<std::uint8_t>(Key[i % Key.size()] + i * 151 + (i >> 3));
 }
 
-bool SaveGameFile(const std::filesystem::path& file, const TSaveData& data) {
-  TBytes record = Encode(data, CalcChecksum(Encode(data, 0)));
+TBytes SealSaveRecord(TBytes record) {
+  std::fill_n(record.begin(), ChecksumSize, 0);
+  TByteWriter checksum;
+  checksum.U32(CalcChecksum(record));
+  std::ranges::copy(checksum.Data(), record.begin());
   ScrambleBuffer(record);
-  return ReplaceFile(file, record);
+  return record;
+}
+
+bool SaveGameFile(const std::filesystem::path& file, const TSaveData& data) {
+  return ReplaceFile(file, SealSaveRecord(Encode(data)));
 }
 
 std::optional<TSaveData> LoadGameFile(const std::filesystem::path& file) {

@@ -37,6 +37,9 @@ struct TSaveData {
 // Discourages editing, no more. Applied twice it restores the bytes.
 void ScrambleBuffer(std::span<std::uint8_t> bytes);
 
+// Fills in the checksum of a whole record and scrambles it, as a file holds it.
+TBytes SealSaveRecord(TBytes record);
+
 // Replaces the file in one step; makes no folder.
 bool SaveGameFile(const std::filesystem::path& file, const TSaveData& data);
 // Nothing for a file that is missing, short or damaged, or whose players could not play on. A record of an

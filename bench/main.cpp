@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 
+#include <QApplication>
+
 #include <algorithm>
 #include <limits>
 #include <map>
@@ -32,7 +34,7 @@ class TRatioReporter : public benchmark::ConsoleReporter {
       const double ratio = above / below;
       const bool atLeast = target.Bound == TBound::AtLeast;
       const bool met = atLeast ? ratio >= target.Ratio : ratio <= target.Ratio;
-      fmt::print("{:<46}{:>8.1f}  {} {:<4} {}\n", target.Title, ratio, atLeast ? ">=" : "<=", target.Ratio,
+      fmt::print("{:<46}{:>8.2f}  {} {:<4} {}\n", target.Title, ratio, atLeast ? ">=" : "<=", target.Ratio,
                  met ? "met" : "MISSED");
     }
   }
@@ -52,6 +54,9 @@ class TRatioReporter : public benchmark::ConsoleReporter {
 }  // namespace tarnvik
 
 int main(int argc, char** argv) {
+  // The game writes its texts through Qt, which needs an application but no screen.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  const QApplication application(argc, argv);
   benchmark::Initialize(&argc, argv);
   tarnvik::TRatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -22,6 +22,7 @@ inline constexpr std::array SpeedTargets{
         "blended draw: best library / ours", {"BlendedSdl", "BlendedQt"}, "BlendedOurs", TBound::AtLeast, 6},
     TSpeedTarget{
         "heavy battle step and frame / surface copy", {"HeavyBattle"}, "SurfaceCopy", TBound::AtMost, 50},
+    TSpeedTarget{"frame by dirty parts / whole frame", {"DirtyFrame"}, "FullFrame", TBound::AtMost, 0.5},
 };
 
 }  // namespace tarnvik

@@ -28,11 +28,7 @@ void TMainLoop::Turn(int elapsed) {
   FGame.Help.DrawPending();
   if (FGame.Frozen()) return;
   const TScopedFlag busy(FBusy);
-  FGame.Screens.BuildPosted();
-
-  const int gameTime =
-      GameSpeedPercent(FGame.Options.GameSpeed) * std::min(elapsed, MaxElapsed) / RealTimePercent;
-  Advance(gameTime);
+  const int gameTime = Advance(elapsed);
   try {
     DrawFrame();
     FGame.Link().FrameDrawn(gameTime);
@@ -41,7 +37,16 @@ void TMainLoop::Turn(int elapsed) {
   }
 }
 
-void TMainLoop::Advance(int gameTime) {
+void TMainLoop::RunSteps(int elapsed) {
+  if (FBusy || !FGame.World.Engine.Surface() || FGame.Frozen()) return;
+  const TScopedFlag busy(FBusy);
+  Advance(elapsed);
+}
+
+int TMainLoop::Advance(int elapsed) {
+  FGame.Screens.BuildPosted();
+  const int gameTime =
+      GameSpeedPercent(FGame.Options.GameSpeed) * std::min(elapsed, MaxElapsed) / RealTimePercent;
   for (int* freeze : {&FGame.World.EnemyFreezeTime, &FGame.World.PlayerFreezeTime}) {
     if (*freeze > 0) *freeze -= gameTime;
   }
@@ -52,6 +57,7 @@ void TMainLoop::Advance(int gameTime) {
     ++FStepCount;
     Step();
   }
+  return gameTime;
 }
 
 void TMainLoop::Step() {

@@ -19,13 +19,17 @@ class TMainLoop {
   // One call of the timer, `elapsed` real milliseconds after the last. Screens that were asked for since then
   // are built first, so that none is ever built inside a walk of the sprites.
   void Turn(int elapsed);
+  // The steps of a turn without its frame, which the next turn draws. Lets a measurement take the cost of a
+  // frame apart from the steps before it.
+  void RunSteps(int elapsed);
 
   int StepCount() const { return FStepCount; }
   // A new screen starts on a whole step.
   void DropStepBalance() { FStepTime = 0; }
 
  private:
-  void Advance(int gameTime);
+  // Builds the posted screens and runs the steps; returns the game time that they covered.
+  int Advance(int elapsed);
   void Step();
   void ReadInput();
   void DrawFrame();

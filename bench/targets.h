@@ -23,6 +23,7 @@ inline constexpr std::array SpeedTargets{
     TSpeedTarget{
         "heavy battle step and frame / surface copy", {"HeavyBattle"}, "SurfaceCopy", TBound::AtMost, 50},
     TSpeedTarget{"frame by dirty parts / whole frame", {"DirtyFrame"}, "FullFrame", TBound::AtMost, 0.5},
+    TSpeedTarget{"host send / heavy battle step and frame", {"HostSend"}, "HeavyBattle", TBound::AtMost, 1},
 };
 
 }  // namespace tarnvik

@@ -88,7 +88,7 @@ class TOrdinaryBattle {
   void MarkAllDirty() { FGame.World.Engine.DrawRects.Add(FGame.World.Engine.DrawRects.Bounds); }
   bool Playing() const { return FGame.Screens.CurrentScreen() == gsPlay; }
   int Sprites() const { return FGame.World.Engine.Count(); }
-  const TPresentingShell& Shell() const { return FShell; }
+  TPresentingShell& Shell() { return FShell; }
 
  private:
   void Steer(TDXInput& input) {
@@ -108,6 +108,8 @@ class TOrdinaryBattle {
 // several threads, so the time counted is the whole process's.
 void Frames(benchmark::State& state, bool whole) {
   TOrdinaryBattle battle;
+  // Only the battle's own frames count, not those of the screens before it.
+  battle.Shell().Parts = battle.Shell().Area = 0;
   double sprites = 0;
   for ([[maybe_unused]] auto iteration : state) {
     state.PauseTiming();

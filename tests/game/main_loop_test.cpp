@@ -34,6 +34,31 @@ TEST_F(TMainLoopTest, TurnsRealTimeIntoWholeStepsAtEachSpeed) {
   }
 }
 
+// A measurement times the frame apart from the steps before it, and must see the game that a player sees.
+TEST_F(TMainLoopTest, StepsRunWithoutTheirFrameAreDrawnByTheNextTurn) {
+  const auto play = [this](bool apart) {
+    Shell.NextSeed = 1;
+    Restart();
+    const int flips = Shell.FlipCount;
+    // Through the high scores into the demo, where enemies move.
+    for (int turn = 0; turn < 1500; ++turn) {
+      if (!apart) {
+        Turn(15);
+        continue;
+      }
+      Game().Loop.RunSteps(15);
+      EXPECT_EQ(Shell.FlipCount, flips + turn) << "steps alone present nothing";
+      Turn(0);
+    }
+    EXPECT_EQ(Shell.FlipCount, flips + 1500);
+    EXPECT_EQ(Game().Loop.StepCount(), 1500);
+    EXPECT_EQ(Screen(), gsDemo);
+    return Shell.Front;
+  };
+  const TDirectDrawSurface together = play(false);
+  EXPECT_TRUE(play(true) == together);
+}
+
 TEST_F(TMainLoopTest, FreezeTimesRunInGameTime) {
   Game().World.EnemyFreezeTime = 100;
   Game().World.PlayerFreezeTime = 10;

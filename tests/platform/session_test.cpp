@@ -267,6 +267,44 @@ TEST(Session, IsListedWithItsPlayersWithoutJoining) {
       << "another session on the same port";
 }
 
+// Between the wizard and the game window nobody listens yet: a newcomer's arrival and the host's greeting
+// must wait for the window, not vanish.
+TEST(Session, EventsWaitUntilTheGameAttachesItsHandlers) {
+  TMachine host;
+  TMachine client;
+  const auto detach = [](TDXPlay& play) {
+    play.OnMessage = nullptr;
+    play.OnAddPlayer = nullptr;
+    play.OnDeletePlayer = nullptr;
+    play.OnSessionLost = nullptr;
+  };
+  const auto attach = [](TMachine& machine) {
+    machine.Play->OnAddPlayer = [&machine](TDXPlayPlayer& p) { machine.Events.push_back("add " + p.Name); };
+    machine.Play->OnMessage = [&machine](TDXPlayPlayer& from, const std::uint8_t* data, std::size_t size) {
+      machine.Messages.emplace_back(from.ID, std::vector<std::uint8_t>(data, data + size));
+    };
+  };
+  detach(*host.Play);
+  detach(*client.Play);
+  const std::string name = UniqueName("waiting");
+  host.Play->CreateSession(name, "Host");
+  client.Play->JoinSession(FindSession(*client.Play, name), "Late");
+  PumpUntil(
+      {&host, &client}, [] { return false; }, 300);
+  const auto greeting = Numbered(1, 10);
+  ASSERT_TRUE(host.Play->SendMessage(0, greeting.data(), greeting.size()));
+  PumpUntil(
+      {&host, &client}, [] { return false; }, 300);
+  EXPECT_EQ(host.Play->PlayerCount(), 1) << "the newcomer is listed once the game hears of it";
+
+  attach(host);
+  attach(client);
+  ASSERT_TRUE(PumpUntil({&host, &client}, [&] { return !host.Events.empty() && !client.Messages.empty(); }));
+  EXPECT_THAT(host.Events, ElementsAre("add Late"));
+  EXPECT_THAT(client.Messages, ElementsAre(std::pair(TDPID{1}, greeting)));
+  EXPECT_EQ(host.Play->PlayerCount(), 2);
+}
+
 TEST(Session, OtherProgramsSessionsAreNeitherListedNorJoined) {
   TDXPlayGuid other = TestApplication;
   other[0] ^= 0xFF;

@@ -70,6 +70,7 @@ class TDXPlay::TImpl {
   bool ServiceUntil(int milliseconds, TDone done);
   void Service(int milliseconds);
   void Deliver();
+  bool Attached() const;
   void DeliverOne(const TEvent& event);
   void Disconnect();
 

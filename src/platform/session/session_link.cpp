@@ -263,9 +263,10 @@ void TDXPlay::TImpl::Service(int milliseconds) {
 }
 
 // One event at a time: a handler that runs a modal loop holds the rest back until it returns, while the
-// timer keeps the connection serviced and the queue growing.
+// timer keeps the connection serviced and the queue growing. Until the game attaches its handlers the
+// events wait too: a newcomer's greeting may come in while the window that answers it is still being made.
 void TDXPlay::TImpl::Deliver() {
-  if (FDelivering) return;
+  if (FDelivering || !Attached()) return;
   FDelivering = true;
   const std::uint64_t generation = FGeneration;
   while (!FEvents.empty() && generation == FGeneration) {
@@ -275,6 +276,10 @@ void TDXPlay::TImpl::Deliver() {
   }
   FDelivering = false;
   FRetired.clear();
+}
+
+bool TDXPlay::TImpl::Attached() const {
+  return FOwner.OnMessage || FOwner.OnAddPlayer || FOwner.OnDeletePlayer || FOwner.OnSessionLost;
 }
 
 void TDXPlay::TImpl::DeliverOne(const TEvent& event) {

@@ -63,6 +63,10 @@ void TNetGameLink::FrameDrawn(int gameTime) {
   FHost->FrameDrawn(gameTime);
 }
 
+void TNetGameLink::RedrawNow() {
+  if (FClient) FClient->DrawFrame(0);
+}
+
 TRect TNetGameLink::DrawMessages(TDirectDrawSurface& surface) {
   return FChat.DrawMessages(surface, FGame.Options.ShowMsg);
 }

@@ -36,6 +36,7 @@ class TNetGameLink : public TNetworkLink, private TNetGame {
   void FrameDrawn(int gameTime) override;
   double ByteRate() const override { return FHost ? FHost->ByteRate() : 0; }
   TRect DrawMessages(TDirectDrawSurface& surface) override;
+  void RedrawNow() override;
   void SendChat() override { FChat.SendChat(); }
   void RightsChanged() override;
   void SendPlayerInfo() override { HostSend(mkPlayerInf); }

@@ -24,6 +24,9 @@ class TNetworkLink {
   virtual void FrameDrawn(int /*gameTime*/) {}
   virtual double ByteRate() const { return 0; }
 
+  // A client draws a frame at once, without moving anything.
+  virtual void RedrawNow() {}
+
   // F12: the chat box, which a local game has not.
   virtual void SendChat() {}
   // After the option dialog's OK: tanks leave the players whose rights no longer let them steer.

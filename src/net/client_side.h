@@ -27,6 +27,8 @@ class TClientSide {
   void Receive(TDXPlayPlayer& from, TByteSpan data);
   void PlayerLeft(const TDXPlayPlayer& player);
   void SessionLost();
+  // One frame of the host's last records, its animations moved by `moveCount` milliseconds.
+  void DrawFrame(int moveCount) { ClientFrame(moveCount); }
 
   TPlayerRights PlayerRights(const TDXPlayPlayer& player) const;
   bool SessionOver() const { return FSessionOver; }

@@ -85,6 +85,14 @@ TEST(NetGameLink, AClientGameShowsTheHostsStage) {
   EXPECT_GT(clientShell.Flips, 0);
   EXPECT_EQ(host.World.GameState.GetRemotePlayer(1), static_cast<std::uint32_t>(hostPlay.LocalPlayer()->ID));
 
+  // F1 on the client shows each help page, and then the battle, at once: no host frame has to come first.
+  for (int page = 0; page < 3; ++page) {
+    const int flips = clientShell.Flips;
+    client.Help.NextHelpPage();
+    EXPECT_EQ(clientShell.Flips, flips + 1) << page;
+  }
+  EXPECT_FALSE(client.Help.Showing());
+
   TSaveData data;
   hostLink.DescribeSession(data);
   EXPECT_EQ(data.SessionName, Utf8ToGbk(name));

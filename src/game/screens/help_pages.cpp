@@ -10,11 +10,13 @@ void THelpPages::NextHelpPage() {
   FShowPicture = FHelpPage < std::ssize(Pages);
   if (FShowPicture) {
     FGame.Pictures.SetBackground(Pages[FHelpPage++]);
-    return;
+  } else {
+    FGame.Pictures.SetBackground(FSavedBackground);
+    FGame.World.GroundMap.RequestFullRedraw();
+    FHelpPage = 0;
   }
-  FGame.Pictures.SetBackground(FSavedBackground);
-  FGame.World.GroundMap.RequestFullRedraw();
-  FHelpPage = 0;
+  // A client has no clock of its own to show the page by, and its host may be standing still.
+  if (FGame.Mode == gmClient) FGame.Link().RedrawNow();
 }
 
 void THelpPages::DrawPending() {

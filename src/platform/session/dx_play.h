@@ -68,8 +68,9 @@ class TDXPlay {
 
   // Raised guarded, on the GUI thread, never inside one another: while a handler runs a modal loop the
   // connection is kept alive and later events wait, as they do while no handler is attached. A player
-  // passed to OnDeletePlayer leaves the list once the handler returns. OnSessionLost comes when the host falls silent or its machine is gone;
-  // a host that closes its session properly is seen as its player leaving.
+  // passed to OnDeletePlayer leaves the list once the handler returns. OnSessionLost comes when the host
+  // falls silent or its machine is gone; a host that closes its session properly is seen as its player
+  // leaving.
   std::function<void(TDXPlayPlayer& from, const std::uint8_t* data, std::size_t size)> OnMessage;
   std::function<void(TDXPlayPlayer& player)> OnAddPlayer;
   std::function<void(TDXPlayPlayer& player)> OnDeletePlayer;

@@ -5,13 +5,12 @@
 #include <unistd.h>
 
 #include "platform/files/files.h"
-#include "stage/stage_file.h"
 #include "system/desktop.h"
+#include "system/wall_stage.h"
 
 namespace tarnvik {
 namespace {
 
-constexpr TColor Ground = Rgb(0, 0, 160);
 constexpr int WallRow = 12;
 // The start screen's entries for a network game and for leaving, by their centres.
 constexpr QPoint NetworkEntry{268, 139};
@@ -20,38 +19,8 @@ constexpr QPoint LeaveEntry{268, 283};
 // and the choice to join a game.
 constexpr QPoint AddressProvider{160, 65};
 constexpr QPoint JoinChoice{162, 104};
-// Player 1 comes in at map cell (17, 29); the screen starts at map cell 1.
-const QRect StartPlace(16 * CellSize, 28 * CellSize, 2 * CellSize, 2 * CellSize);
 // Keys go ahead; a click must wait until the wizard has turned to the page that it is meant for.
 constexpr int PageTurn = 500;
-
-std::vector<std::uint8_t> StageFile() {
-  TStageData stage = GetEmptyStageData();
-  stage.Caption = "Shared";
-  stage.BG_Color = Ground;
-  stage.EnemyCount[0] = 2;
-  stage.MaxCount = 2;
-  for (int x = 5; x <= 35; ++x) stage.FGMap[x - 1][WallRow - 1] = ChipSteel;
-  std::vector<std::uint8_t> bytes;
-  for (int copy = 0; copy < 2; ++copy) {
-    const auto record = EncodeStage(stage);
-    bytes.insert(bytes.end(), record.begin(), record.end());
-  }
-  return bytes;
-}
-
-bool IsGround(QColor color) {
-  return std::abs(color.blue() - 160) < 8 && color.red() < 8 && color.green() < 8;
-}
-
-// How many pixels of `area` show something other than the plain ground.
-int Covered(const QImage& shot, const QRect& area) {
-  int covered = 0;
-  for (int y = area.top(); y <= area.bottom(); ++y) {
-    for (int x = area.left(); x <= area.right(); ++x) covered += IsGround(shot.pixelColor(x, y)) ? 0 : 1;
-  }
-  return covered;
-}
 
 // The share of pixels in which two pictures of one size agree.
 double Agreement(const QImage& one, const QImage& other) {
@@ -84,7 +53,7 @@ void Leave(TDesktop& desktop, const TWindow& game, TChildProcess& program) {
 // address and joins, and both show the stage that the host's player starts.
 TEST(NetworkGame, AHostAndAJoinerMeetThroughTheWizardInOneStage) {
   TDesktop desktop;
-  ASSERT_TRUE(ReplaceFile(desktop.Folder() / StageFileName, StageFile()));
+  ASSERT_TRUE(ReplaceFile(desktop.Folder() / StageFileName, WallStageFile({WallRow, 5, 35, ChipSteel}, 2)));
   const QString session = QString("Duel%1").arg(::getpid());
 
   const auto host = desktop.Start("Tank");

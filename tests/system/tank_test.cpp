@@ -3,53 +3,21 @@
 #include <QThread>
 
 #include "platform/files/files.h"
-#include "stage/stage_file.h"
 #include "system/desktop.h"
+#include "system/wall_stage.h"
 
 namespace tarnvik {
 namespace {
 
-constexpr TColor Ground = Rgb(0, 0, 160);
 constexpr int WallRow = 20;  // map cells count from 1 on the field
 // The start screen's entries for a game alone and for leaving, by their centres.
 constexpr QPoint SingleGameEntry{268, 68};
 constexpr QPoint LeaveEntry{268, 283};
-// Player 1 comes in at map cell (17, 29); the screen starts at map cell 1.
-const QRect StartPlace(16 * CellSize, 28 * CellSize, 2 * CellSize, 2 * CellSize);
 const QRect WallAbove(16 * CellSize, (WallRow - 1) * CellSize, 2 * CellSize, CellSize);
-
-// A plain field with a line of bricks across the middle and a few enemies, twice, as a stage file needs.
-std::vector<std::uint8_t> StageFile() {
-  TStageData stage = GetEmptyStageData();
-  stage.Caption = "Range";
-  stage.BG_Color = Ground;
-  stage.EnemyCount[0] = 4;
-  stage.MaxCount = 4;
-  for (int x = 10; x <= 30; ++x) stage.FGMap[x - 1][WallRow - 1] = ChipBrick;
-  std::vector<std::uint8_t> bytes;
-  for (int copy = 0; copy < 2; ++copy) {
-    const auto record = EncodeStage(stage);
-    bytes.insert(bytes.end(), record.begin(), record.end());
-  }
-  return bytes;
-}
-
-bool IsGround(QColor color) {
-  return std::abs(color.blue() - 160) < 8 && color.red() < 8 && color.green() < 8;
-}
-
-// How many pixels of `area` show something other than the plain ground.
-int Covered(const QImage& shot, const QRect& area) {
-  int covered = 0;
-  for (int y = area.top(); y <= area.bottom(); ++y) {
-    for (int x = area.left(); x <= area.right(); ++x) covered += IsGround(shot.pixelColor(x, y)) ? 0 : 1;
-  }
-  return covered;
-}
 
 TEST(TankProgram, GoesIntoAStageWithKeysDrivesAndShootsAWallAway) {
   TDesktop desktop;
-  ASSERT_TRUE(ReplaceFile(desktop.Folder() / StageFileName, StageFile()));
+  ASSERT_TRUE(ReplaceFile(desktop.Folder() / StageFileName, WallStageFile({WallRow, 10, 30, ChipBrick}, 4)));
   const auto tank = desktop.Start("Tank");
   const TWindow start = desktop.WaitForWindow("^Tarnvik$");
   desktop.Click(start, SingleGameEntry);

@@ -3,21 +3,13 @@
 #include "platform/files/files.h"
 #include "stage/stage_file.h"
 #include "system/desktop.h"
+#include "system/field.h"
 
 namespace tarnvik {
 namespace {
 
 QPoint Cell(int column, int row) {
   return {column * CellSize + 8, row * CellSize + 8};
-}
-
-std::vector<std::uint8_t> FileBytes(const std::vector<TStageData>& stages) {
-  std::vector<std::uint8_t> bytes;
-  for (const TStageData& stage : stages) {
-    const auto record = EncodeStage(stage);
-    bytes.insert(bytes.end(), record.begin(), record.end());
-  }
-  return bytes;
 }
 
 class EditorProgram : public testing::Test {
@@ -50,7 +42,7 @@ TEST_F(EditorProgram, PaintsMovesUndoesSetsOptionsAndSaves) {
   first.BG_Color = Rgb(0, 0, 255);
   first.LevelMask = 3;
   const auto file = Desktop.Folder() / StageFileName;
-  ASSERT_TRUE(ReplaceFile(file, FileBytes({first})));
+  ASSERT_TRUE(ReplaceFile(file, StageFileBytes({first})));
   Start();
   const auto shows = [this](int column, int row) {
     return Desktop.Screenshot(Main).pixelColor(Cell(column, row));
@@ -100,7 +92,7 @@ TEST_F(EditorProgram, PaintsMovesUndoesSetsOptionsAndSaves) {
   EXPECT_EQ(saved.Caption, expected.Caption);
   EXPECT_EQ(saved.EnemyCount, expected.EnemyCount);
   EXPECT_TRUE(saved.FGMap == expected.FGMap);
-  EXPECT_TRUE(ReadFile(file) == FileBytes({first, GetEmptyStageData(), expected}));
+  EXPECT_TRUE(ReadFile(file) == StageFileBytes({first, GetEmptyStageData(), expected}));
 
   Desktop.Activate(Main);
   Desktop.Keys("alt+F4");

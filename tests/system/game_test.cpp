@@ -1,14 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "system/desktop.h"
+#include "system/tank_program.h"
 
 namespace tarnvik {
 namespace {
-
-// The start screen's menu entries, by their centres.
-constexpr QPoint SingleGame{268, 68};
-constexpr QPoint Options{268, 211};
-constexpr QPoint Leave{268, 283};
 
 TEST(GameProgram, TheStartScreenComesBackAfterEachGameAndEndsTheProgram) {
   TDesktop desktop;
@@ -17,7 +13,7 @@ TEST(GameProgram, TheStartScreenComesBackAfterEachGameAndEndsTheProgram) {
   EXPECT_EQ(desktop.Geometry(start).size(), QSize(535, 350));
 
   for (int round = 0; round < 2; ++round) {
-    desktop.Click(start, SingleGame);
+    desktop.Click(start, SingleGameEntry);
     const TWindow window = desktop.WaitForWindow("^Tarnvik - ");
     WaitUntil("the start screen to hide", [&] { return !desktop.HasWindow("^Tarnvik$"); });
     desktop.WaitForFocus(window);
@@ -27,11 +23,11 @@ TEST(GameProgram, TheStartScreenComesBackAfterEachGameAndEndsTheProgram) {
     desktop.WaitForWindow("^Tarnvik$");
   }
 
-  desktop.Click(start, Options);
+  desktop.Click(start, OptionsEntry);
   desktop.WaitForFocus(desktop.WaitForWindow("^游戏选项$"));
   desktop.Keys("Escape");
   WaitUntil("the options to close", [&] { return !desktop.HasWindow("^游戏选项$"); });
-  desktop.Click(start, Leave);
+  desktop.Click(start, LeaveEntry);
   EXPECT_EQ(game->WaitForExit(), 0);
 }
 

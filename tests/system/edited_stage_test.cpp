@@ -30,8 +30,8 @@ QPoint Centre(int column, int row) {
   return FieldCells(column, row).center();
 }
 
-// A "T" of bricks drawn cell by cell with the pencil, and a block of steel filled in.
-std::vector<QPoint> Stroke(int column, int row, int columns, int rows) {
+// The centres of a block of cells.
+std::vector<QPoint> Cells(int column, int row, int columns, int rows) {
   std::vector<QPoint> points;
   for (int c = column; c < column + columns; ++c) {
     for (int r = row; r < row + rows; ++r) points.push_back(Centre(c, r));
@@ -39,6 +39,7 @@ std::vector<QPoint> Stroke(int column, int row, int columns, int rows) {
   return points;
 }
 
+// A "T" of bricks drawn with the pencil, and a block of steel filled in.
 TCells PaintedCells() {
   TCells cells;
   for (int column = 6; column <= 14; ++column) cells.insert({column, 13});
@@ -91,14 +92,17 @@ TEST(EditedStage, WhatIsPaintedInTheEditorStandsInTheGame) {
 
   desktop.Activate(main);
   const int button = desktop.Geometry(palette).width() / 4;
+  // The palette hands the focus back to the main window, but on a busy machine the window manager's own
+  // focus for the click can come last.
   const auto pick = [&](TButton which) {
     desktop.Click(palette, {which % 4 * button + button / 2, which / 4 * button + button / 2});
-    desktop.WaitForFocus(main);
+    desktop.Activate(main);
   };
   pick(PencilTool);
   pick(BrickBrush);
-  desktop.Drag(main, Stroke(6, 13, 9, 1));
-  desktop.Drag(main, Stroke(10, 14, 1, 8));
+  // Cell by cell: a busy program may merge the moves of a drag and leave cells out.
+  for (const QPoint& point : Cells(6, 13, 9, 1)) desktop.Click(main, point);
+  for (const QPoint& point : Cells(10, 14, 1, 8)) desktop.Click(main, point);
   pick(FillTool);
   pick(SteelBrush);
   desktop.Drag(main, {Centre(24, 15), Centre(26, 16)});

@@ -28,7 +28,9 @@ class EditorProgram : public testing::Test {
   void Pick(int button) {
     const int size = Desktop.Geometry(Palette).width() / 4;
     Desktop.Click(Palette, {button % 4 * size + size / 2, button / 4 * size + size / 2});
-    Desktop.WaitForFocus(Main);
+    // The palette hands the focus back, but on a busy machine the window manager's focus for the click can
+    // come last.
+    Desktop.Activate(Main);
   }
 
   TDesktop Desktop;

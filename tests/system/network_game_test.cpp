@@ -6,15 +6,13 @@
 
 #include "platform/files/files.h"
 #include "system/desktop.h"
+#include "system/tank_program.h"
 #include "system/wall_stage.h"
 
 namespace tarnvik {
 namespace {
 
 constexpr int WallRow = 12;
-// The start screen's entries for a network game and for leaving, by their centres.
-constexpr QPoint NetworkEntry{268, 139};
-constexpr QPoint LeaveEntry{268, 283};
 // In the wizard: the provider that asks for the host's address, so that the search stays on this machine,
 // and the choice to join a game.
 constexpr QPoint AddressProvider{160, 65};
@@ -38,15 +36,6 @@ void ChooseAddressProvider(TDesktop& desktop, const TWindow& wizard) {
     const QColor line = desktop.Screenshot(wizard).pixelColor(AddressProvider + QPoint(120, 0));
     return line.blue() > 150 && line.red() < 120;
   });
-}
-
-void Leave(TDesktop& desktop, const TWindow& game, TChildProcess& program) {
-  desktop.Activate(game);
-  desktop.Keys("Escape");
-  desktop.WaitForFocus(desktop.WaitForWindow("^退出游戏$"));
-  desktop.Keys("alt+y");
-  desktop.Click(desktop.WaitForWindow("^Tarnvik$"), LeaveEntry);
-  EXPECT_EQ(program.WaitForExit(), 0);
 }
 
 // Two programs on one screen: one creates a game through the wizard, the other finds it at this machine's
@@ -118,8 +107,8 @@ TEST(NetworkGame, AHostAndAJoinerMeetThroughTheWizardInOneStage) {
     EXPECT_FALSE(IsGround(clientShot.pixelColor(x, wallY))) << x;
   }
 
-  Leave(desktop, clientWindow, *client);
-  Leave(desktop, hostWindow, *host);
+  EXPECT_EQ(LeaveGameAndProgram(desktop, clientWindow, *client), 0);
+  EXPECT_EQ(LeaveGameAndProgram(desktop, hostWindow, *host), 0);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@ namespace tarnvik {
 
 // The start screen's menu entries and its button for a saved game, by their centres.
 inline constexpr QPoint SingleGameEntry{268, 68};
+inline constexpr QPoint NetworkEntry{268, 139};
 inline constexpr QPoint OptionsEntry{268, 211};
 inline constexpr QPoint LeaveEntry{268, 283};
 inline constexpr QPoint LoadButton{74, 295};

@@ -4,15 +4,13 @@
 
 #include "platform/files/files.h"
 #include "system/desktop.h"
+#include "system/tank_program.h"
 #include "system/wall_stage.h"
 
 namespace tarnvik {
 namespace {
 
 constexpr int WallRow = 20;  // map cells count from 1 on the field
-// The start screen's entries for a game alone and for leaving, by their centres.
-constexpr QPoint SingleGameEntry{268, 68};
-constexpr QPoint LeaveEntry{268, 283};
 const QRect WallAbove(16 * CellSize, (WallRow - 1) * CellSize, 2 * CellSize, CellSize);
 
 TEST(TankProgram, GoesIntoAStageWithKeysDrivesAndShootsAWallAway) {
@@ -62,11 +60,7 @@ TEST(TankProgram, GoesIntoAStageWithKeysDrivesAndShootsAWallAway) {
     return chipped() > 128;
   });
 
-  desktop.Keys("Escape");
-  desktop.WaitForFocus(desktop.WaitForWindow("退出游戏"));
-  desktop.Keys("alt+y");
-  desktop.Click(desktop.WaitForWindow("^Tarnvik$"), LeaveEntry);
-  EXPECT_EQ(tank->WaitForExit(), 0);
+  EXPECT_EQ(LeaveGameAndProgram(desktop, window, *tank), 0);
 }
 
 }  // namespace

@@ -59,7 +59,9 @@ class TTextPainter {
     FSurface.Fill(ColorToPixel(ground));
   }
 
-  TStringSprite& Add(TImage font, std::string_view text) { return AddText(FWorld, FWorld.Engine, font, text); }
+  TStringSprite& Add(TImage font, std::string_view text) {
+    return AddText(FWorld, FWorld.Engine, font, text);
+  }
   TRollNumSprite& AddNumber(TImage font, std::string_view format, int number) {
     auto& sprite = tarnvik::AddNumber(FWorld, FWorld.Engine, font, format);
     sprite.SetNumber(number);
@@ -86,7 +88,8 @@ int Differences(const QImage& shown, const QImage& expected, const QRect& area) 
     for (int x = area.left(); x <= area.right(); ++x) {
       const QColor a = shown.pixelColor(x, y);
       const QColor b = expected.pixelColor(x, y);
-      count += std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) > 24;
+      count +=
+          std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) > 24;
     }
   }
   return count;

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QThread>
 #include <set>
 #include <utility>
 #include <vector>
@@ -18,7 +17,6 @@ namespace {
 using TCells = std::set<std::pair<int, int>>;
 
 constexpr int PlayedRecord = 1;  // a new game skips the first record, which the demo plays
-constexpr QPoint OpenGround{100, 120};
 // Where the painting goes, with a margin: clear of the texts and of the display.
 constexpr QRect PaintedArea = FieldCells(2, 10, 28, 14);
 
@@ -119,22 +117,9 @@ TEST(EditedStage, WhatIsPaintedInTheEditorStandsInTheGame) {
   EXPECT_EQ(editor->WaitForExit(), 0);
 
   const auto tank = desktop.Start("Tank");
-  desktop.Click(desktop.WaitForWindow("^Tarnvik$"), SingleGameEntry);
-  const TWindow window = desktop.WaitForWindow("^Tarnvik - ");
-  desktop.WaitForFocus(window);
+  // The computer's tanks come in only some seconds after the player's, far from the painting.
+  const TWindow window = EnterFirstStage(desktop);
   const auto shot = [&] { return desktop.Screenshot(window); };
-  // Enter leaves the high scores for the title, whose brown corner says that fire will now join.
-  desktop.Keys("Return");
-  WaitUntil("the title", [&] {
-    const QColor corner = shot().pixelColor(4, 470);
-    return corner.red() > corner.blue();
-  });
-  desktop.KeyDown("u");
-  QThread::msleep(150);
-  desktop.KeyUp("u");
-  WaitUntil("the stage's ground", [&] { return IsGround(shot().pixelColor(OpenGround)); });
-  // The stage is played once the player's tank is in, and the computer's come only later, from the top.
-  WaitUntil("the player's tank", [&] { return Covered(shot(), StartPlace) > 200; });
   EXPECT_EQ(WallsIn(shot(), PaintedArea), PaintedCells());
 
   EXPECT_EQ(LeaveGameAndProgram(desktop, window, *tank), 0);

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QThread>
-
 #include "platform/files/files.h"
 #include "system/desktop.h"
 #include "system/tank_program.h"
@@ -17,24 +15,8 @@ TEST(TankProgram, GoesIntoAStageWithKeysDrivesAndShootsAWallAway) {
   TDesktop desktop;
   ASSERT_TRUE(ReplaceFile(desktop.Folder() / StageFileName, WallStageFile({WallRow, 10, 30, ChipBrick}, 4)));
   const auto tank = desktop.Start("Tank");
-  const TWindow start = desktop.WaitForWindow("^Tarnvik$");
-  desktop.Click(start, SingleGameEntry);
-  const TWindow window = desktop.WaitForWindow("^Tarnvik - ");
-  desktop.WaitForFocus(window);
+  const TWindow window = EnterFirstStage(desktop);
   const auto shot = [&] { return desktop.Screenshot(window); };
-
-  // Enter leaves the high scores for the title; fire joins, and the stage comes after its intro.
-  desktop.Keys("Return");
-  // Without pictures the high scores are blue and the title is brown.
-  WaitUntil("the title", [&] {
-    const QColor corner = shot().pixelColor(4, 470);
-    return corner.red() > corner.blue();
-  });
-  desktop.KeyDown("u");
-  QThread::msleep(150);
-  desktop.KeyUp("u");
-  WaitUntil("the stage's ground", [&] { return IsGround(shot().pixelColor(100, 200)); });
-  WaitUntil("the player's tank", [&] { return Covered(shot(), StartPlace) > 200; });
   EXPECT_EQ(Covered(shot(), WallAbove), WallAbove.width() * WallAbove.height());
 
   // Up to the wall, and the place where the tank came in is empty again.

@@ -209,6 +209,10 @@ void TDXPlayForm::showEvent(QShowEvent* event) {
 void TDXPlayForm::FormShow() {
   ProviderList->clear();
   for (const std::string& name : FDXPlay.Providers()) ProviderList->addItem(Q(name));
+  // The keys start in the list, not on Cancel, which comes first in the focus chain; an explicit
+  // empty line keeps the focus from choosing a provider before the player does.
+  ProviderList->setCurrentIndex({});
+  ProviderList->setFocus();
   NotebookPageChanged();
 }
 

@@ -126,9 +126,12 @@ TEST(DXPlayForm, JoinsASessionFoundAtTheGivenAddressUnderAnAsciiName) {
 TEST(DXPlayForm, EnterLeadsThroughCreatingAGame) {
   const auto play = NewPlay();
   Wizard wizard(*play);
-  wizard.Choose(0);
-  wizard.Enter("ProviderList");
+  QWidget* first = wizard.Form.focusWidget();
+  ASSERT_EQ(first, &wizard.Get<QListWidget>("ProviderList")) << "the keys start on the first page";
+  QTest::keyClick(first, Qt::Key_Down);
+  QTest::keyClick(first, Qt::Key_Return);
   ASSERT_EQ(wizard.Page(), "SessionType");
+  EXPECT_EQ(play->ProviderName(), play->Providers()[0]);
   wizard.Enter("NewGame");
   ASSERT_EQ(wizard.Page(), "SessionNew");
   auto& session = wizard.Get<QLineEdit>("NewGameSessionName");

@@ -12,7 +12,6 @@ namespace {
 // Generous, for sanitized programs on a busy machine; a passing test never waits it out.
 constexpr int Patience = 60'000;
 constexpr int PollPeriod = 30;
-constexpr QSize ScreenSize(1024, 768);
 
 }  // namespace
 
@@ -37,7 +36,8 @@ int TChildProcess::WaitForExit() {
   return exitStatus() == NormalExit ? exitCode() : -1;
 }
 
-TDesktop::TDesktop() : FEnvironment(QProcessEnvironment::systemEnvironment()) {
+TDesktop::TDesktop(QSize screenSize)
+    : FScreenSize(screenSize), FEnvironment(QProcessEnvironment::systemEnvironment()) {
   // The user's own themes and key bindings must not reach the test.
   FEnvironment.insert("XDG_CONFIG_HOME", FHome.path());
   FEnvironment.insert("XDG_RUNTIME_DIR", FHome.path());
@@ -51,7 +51,7 @@ TDesktop::TDesktop() : FEnvironment(QProcessEnvironment::systemEnvironment()) {
   // The server picks a free display itself, so tests can run side by side.
   Launch(FServer, "Xvfb",
          {"-displayfd", "1", "-screen", "0",
-          QString("%1x%2x24").arg(ScreenSize.width()).arg(ScreenSize.height()), "-nolisten", "tcp",
+          QString("%1x%2x24").arg(FScreenSize.width()).arg(FScreenSize.height()), "-nolisten", "tcp",
           "-noreset", "-fbdir", FHome.path()});
   while (!FServer.canReadLine()) {
     if (!FServer.waitForReadyRead(Patience)) throw std::runtime_error("Xvfb named no display");
@@ -63,19 +63,26 @@ TDesktop::TDesktop() : FEnvironment(QProcessEnvironment::systemEnvironment()) {
   WaitUntil("the window manager", [&] { return QFile::exists(ready); });
 }
 
-void TDesktop::Launch(QProcess& process, const QString& program, const QStringList& arguments) {
+void TDesktop::Launch(QProcess& process, const QString& program, const QStringList& arguments,
+                      const QString& folder) {
   process.setProcessEnvironment(FEnvironment);
-  process.setWorkingDirectory(FFolder.path());
+  process.setWorkingDirectory(folder.isEmpty() ? FFolder.path() : folder);
   process.start(program, arguments);
   if (!process.waitForStarted(Patience)) throw std::runtime_error("Cannot start " + program.toStdString());
 }
 
 std::unique_ptr<TChildProcess> TDesktop::Start(const QString& program) {
-  const QString copy = FFolder.filePath(program);
-  if (!QFile::exists(copy)) QFile::copy(TARNVIK_BIN_DIR "/" + program, copy);
+  return Start(program, Folder());
+}
+
+std::unique_ptr<TChildProcess> TDesktop::Start(const QString& program, const std::filesystem::path& folder) {
+  const QString home = QString::fromStdString(folder.string());
+  const QString copy = home + "/" + program;
+  if (!QFile::exists(copy) && !QFile::copy(TARNVIK_BIN_DIR "/" + program, copy))
+    throw std::runtime_error("Cannot copy " + program.toStdString() + " to " + folder.string());
   auto process = std::make_unique<TChildProcess>();
   process->setProcessChannelMode(QProcess::ForwardedChannels);
-  Launch(*process, copy, {});
+  Launch(*process, copy, {}, home);
   return process;
 }
 
@@ -90,18 +97,20 @@ QString TDesktop::Xdotool(const QStringList& arguments) {
   return QString::fromUtf8(Run("xdotool", arguments)).trimmed();
 }
 
-TWindow TDesktop::FindWindow(const QString& title) {
-  return Xdotool({"search", "--onlyvisible", "--name", title}).section('\n', 0, 0);
+TWindow TDesktop::FindWindow(const QString& title, const QProcess* owner) {
+  QStringList arguments{"search", "--all", "--onlyvisible", "--name"};
+  if (owner) arguments << "--pid" << QString::number(owner->processId());
+  return Xdotool(arguments << title).section('\n', 0, 0);
 }
 
-bool TDesktop::HasWindow(const QString& title) {
-  return !FindWindow(title).isEmpty();
+bool TDesktop::HasWindow(const QString& title, const QProcess* owner) {
+  return !FindWindow(title, owner).isEmpty();
 }
 
-TWindow TDesktop::WaitForWindow(const QString& title) {
+TWindow TDesktop::WaitForWindow(const QString& title, const QProcess* owner) {
   TWindow window;
   WaitUntil("the window " + title.toStdString(), [&] {
-    window = FindWindow(title);
+    window = FindWindow(title, owner);
     return !window.isEmpty();
   });
   return window;
@@ -128,10 +137,15 @@ QRect TDesktop::Geometry(const TWindow& window) {
           number("Height")};
 }
 
+void TDesktop::Move(const TWindow& window, QPoint screenPoint) {
+  Xdotool(
+      {"windowmove", "--sync", window, QString::number(screenPoint.x()), QString::number(screenPoint.y())});
+}
+
 QImage TDesktop::Screenshot(const TWindow& window) {
   // The server keeps its screen in this file: a header, then 32-bit pixels to the end.
   QFile file(FHome.filePath("Xvfb_screen0"));
-  QImage screen(ScreenSize, QImage::Format_RGB32);
+  QImage screen(FScreenSize, QImage::Format_RGB32);
   if (!file.open(QIODevice::ReadOnly) || !file.seek(file.size() - screen.sizeInBytes()) ||
       file.read(reinterpret_cast<char*>(screen.bits()), screen.sizeInBytes()) != screen.sizeInBytes()) {
     throw std::runtime_error("Cannot read the screen");
@@ -154,6 +168,10 @@ void TDesktop::Drag(const TWindow& window, const std::vector<QPoint>& points) {
     if (&point == &points.front()) Xdotool({"mousedown", "1"});
   }
   Xdotool({"mouseup", "1"});
+}
+
+void TDesktop::MovePointerAway() {
+  MoveMouse({FScreenSize.width() - 1, FScreenSize.height() - 1});
 }
 
 void TDesktop::Keys(const QString& keys) {

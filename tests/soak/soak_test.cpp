@@ -1,0 +1,324 @@
+// Seeded bots play whole games, unwatched, through the shipped stages and random ones at every level: alone,
+// two at one machine, and as a host with a client over this machine's loopback. Every step checks that no
+// error was swallowed by the shell, that no screen or stage runs without end, and, for the network game,
+// that the client's map follows the host's. TARNVIK_SOAK_MINUTES sets the wall time of all three together
+// (a minute and a half by default); TARNVIK_SOAK_SEED picks another game.
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <map>
+#include <memory>
+#include <random>
+#include <set>
+#include <string>
+
+#include "base/format.h"
+#include "game/game_fixture.h"
+#include "game/net_game_link.h"
+#include "soak/soak_bot.h"
+#include "stage/stage_file.h"
+#include "world/map/tiles.h"
+#include "world/tanks/tank_sprite.h"
+
+namespace tarnvik {
+namespace {
+
+constexpr int LevelCount = MaxDifficulty + 1;
+constexpr int RandomStagesPerLevel = 3;
+// The bots leave after this many stages of one start, so that the next start comes.
+constexpr int StagesPerStart = 2;
+// Game time: longer than any battle that can be decided, and than any screen between stages.
+constexpr int StageBound = 20 * 60 * 1000;
+constexpr int ScreenBound = 3 * 60 * 1000;
+constexpr int TestCount = 3;
+
+double EnvNumber(const char* name, double fallback) {
+  const char* text = std::getenv(name);
+  return text && *text ? std::atof(text) : fallback;
+}
+
+// This test's share of the soak's wall time, in milliseconds.
+qint64 WallBudget() {
+  return static_cast<qint64>(EnvNumber("TARNVIK_SOAK_MINUTES", 1.5) * 60000 / TestCount);
+}
+
+std::uint64_t Seed(int salt) {
+  return static_cast<std::uint64_t>(EnvNumber("TARNVIK_SOAK_SEED", 1)) * 1000 +
+         static_cast<std::uint64_t>(salt);
+}
+
+const std::filesystem::path ShippedPlay = TARNVIK_ASSETS_DIR "/play";
+
+// Where a start goes: a record of the shipped stage file, or a random stage of that number.
+struct TStart {
+  bool Shipped;
+  int Stage;
+  int Level;
+};
+
+std::string Describe(bool shipped, int stage, int level) {
+  return Format(shipped ? "shipped stage record %d at level %d" : "random stage %d at level %d", stage,
+                level);
+}
+
+// Every shipped stage and a few random ones at every level, in an order of the seed's.
+std::vector<TStart> Schedule(int shippedCount, std::mt19937_64& random) {
+  std::vector<TStart> starts;
+  for (int level = 0; level < LevelCount; ++level) {
+    for (int stage = 0; stage < shippedCount; ++stage) starts.push_back({true, stage, level});
+    for (int i = 0; i < RandomStagesPerLevel; ++i)
+      starts.push_back({false, 1 + static_cast<int>(random() % 60), level});
+  }
+  std::ranges::shuffle(starts, random);
+  return starts;
+}
+
+// One game window without the window: a data folder of its own, which holds the shipped stages or not.
+struct TMachine {
+  explicit TMachine(TGameMode mode) {
+    std::filesystem::create_directory(Folder / "Save");
+    std::filesystem::copy(ShippedPlay / "Map", Folder / "Map", std::filesystem::copy_options::recursive);
+    std::filesystem::copy_file(ShippedPlay / StageFileName, Folder / StageFileName);
+    Shell.OnAskName = [this](int player) { Shell.Names.push_back(Format("BOT%d", player)); };
+    Game = std::make_unique<TGame>(mode, Shell, Folder, TOptionData{});
+    Game->World.Engine.SetSurface(&Surface);
+  }
+
+  // The game reads the stage file at each stage; without it the stages are random.
+  void OfferStages(bool shipped) {
+    const std::filesystem::path on = Folder / StageFileName;
+    const std::filesystem::path off = Folder / "Stage.Off";
+    if (shipped && std::filesystem::exists(off)) std::filesystem::rename(off, on);
+    if (!shipped && std::filesystem::exists(on)) std::filesystem::rename(on, off);
+  }
+
+  TGameScreen Screen() const { return Game->Screens.CurrentScreen(); }
+  TGeneral& State() { return Game->World.GameState; }
+  std::int64_t GameTime() const { return std::int64_t{Game->Loop.StepCount()} * StepTime; }
+
+  QTemporaryDir Temporary;
+  const std::filesystem::path Folder{Temporary.path().toStdString()};
+  TTestShell Shell;
+  TDirectDrawSurface Surface{ScreenWidth, ScreenHeight};
+  std::unique_ptr<TGame> Game;
+};
+
+const TDXPlayGuid Application = {0x53, 0x6F, 0x61, 0x6B, 0x54, 0x65, 0x73, 0x74,
+                                 0x4E, 0x65, 0x74, 0x47, 0x61, 0x6D, 0x65, 0x21};
+
+// A client machine linked to the host over the loopback; its bot steers through the client's own input.
+struct TClient {
+  explicit TClient(TMachine& host) : Host(host) {
+    for (TDXPlay* play : {&HostPlay, &Play}) {
+      play->AskHostAddress = [](const std::string&) { return std::optional<std::string>("127.0.0.1"); };
+      play->SetProviderName(play->Providers()[1]);
+    }
+    HostLink = std::make_unique<TNetGameLink>(*Host.Game, HostPlay, HostRights, nullptr);
+    Link = std::make_unique<TNetGameLink>(*Machine.Game, Play, Rights, nullptr);
+    Host.Game->SetLink(HostLink.get());
+    Machine.Game->SetLink(Link.get());
+    const std::string name = "Soak " + std::to_string(::getpid());
+    HostPlay.CreateSession(name, "Host");
+    for (const TDXPlaySession& session : Play.EnumSessions()) {
+      if (session.Name == name) Play.JoinSession(session, "Guest");
+    }
+  }
+  ~TClient() {
+    Host.Game->SetLink(nullptr);
+    Machine.Game->SetLink(nullptr);
+  }
+
+  // The number of the client's player on the host; 2 until it has joined.
+  int HostPlayer() {
+    const TDXPlayPlayer* own = Play.LocalPlayer();
+    for (int player = 1; own && player <= LocalPlayerCount; ++player) {
+      if (Host.State().GetRemotePlayer(player) == static_cast<std::uint32_t>(own->ID)) return player;
+    }
+    return 2;
+  }
+
+  void Pump() {
+    HostPlay.Pump(0);
+    Play.Pump(0);
+  }
+
+  // After the traffic has settled the client holds the host's map and the records of its last frame.
+  void ExpectSameMap(const std::string& where) {
+    for (int turn = 0; turn < 20; ++turn) {
+      HostPlay.Pump(1);
+      Play.Pump(1);
+    }
+    const TWorld& host = Host.Game->World;
+    const TWorld& client = Machine.Game->World;
+    int differences = 0;
+    for (int x = 1; x <= FieldWidth; ++x) {
+      for (int y = 1; y <= FieldHeight; ++y) {
+        differences += !SameWallKind(client.WallMap.GetChip(x, y), host.WallMap.GetChip(x, y));
+        differences += !SameWallKind(client.GroundMap.GetChip(x, y), host.GroundMap.GetChip(x, y));
+      }
+    }
+    EXPECT_EQ(differences, 0) << "the client's map after " << where;
+    // The host has not stepped since its last frame, so each tank that it shows is in that frame.
+    int shown = 0;
+    for (int i = 0; i < Host.State().TankCount(); ++i) shown += Host.State().Tanks(i).IsShown();
+    EXPECT_GE(Link->Client()->MsgClient().BGSprites().Count(), shown)
+        << "the client's sprites after " << where;
+  }
+
+  TMachine& Host;
+  TMachine Machine{gmClient};
+  TDXPlay HostPlay{Application};
+  TDXPlay Play{Application};
+  TNoSession HostRights;
+  TNoSession Rights;
+  std::unique_ptr<TNetGameLink> HostLink;
+  std::unique_ptr<TNetGameLink> Link;
+  TSoakBot Bot{2, 0};
+};
+
+class TSoak {
+ public:
+  TSoak(int localBots, bool withClient, int salt) : FRandom(Seed(salt)), FWithClient(withClient) {
+    for (int player = 1; player <= localBots; ++player) FBots.emplace_back(player, FRandom());
+    if (withClient) {
+      FClient = std::make_unique<TClient>(FHost);
+      FClient->Bot = TSoakBot(2, FRandom());
+    }
+  }
+
+  void Run() {
+    const int shippedCount = static_cast<int>(ReadStages(ShippedPlay / StageFileName).size());
+    ASSERT_GE(shippedCount, MinPlayableStageCount);
+    const std::vector<TStart> starts = Schedule(shippedCount, FRandom);
+    QElapsedTimer clock;
+    clock.start();
+    for (std::size_t next = 0; clock.elapsed() < WallBudget() || next == 0; ++next) {
+      PlayFrom(starts[next % starts.size()]);
+      if (testing::Test::HasFatalFailure()) break;
+    }
+    Report(clock.elapsed());
+  }
+
+ private:
+  void PlayFrom(const TStart& start) {
+    for (TSoakBot& bot : FBots) bot.Away = false;
+    if (FClient) FClient->Bot.Away = false;
+    StepUntil([&] { return FHost.Screen() == gsTitle; }, "reaching the title");
+    if (testing::Test::HasFatalFailure()) return;
+    FHost.OfferStages(start.Shipped);
+    TCampaign& campaign = FHost.Game->Campaign;
+    campaign.StageIndex = static_cast<std::uint16_t>(start.Shipped ? start.Stage : 1);
+    campaign.StageNumber = static_cast<std::uint16_t>(start.Shipped ? std::max(start.Stage, 1) : start.Stage);
+    FHost.State().SetDifficulty(start.Level);
+
+    int stages = 0;
+    bool shipped = start.Shipped;
+    // Until the bots have walked away and the game has come back to the title or the high scores.
+    StepUntil(
+        [&] {
+          const TGameScreen screen = FHost.Screen();
+          if (screen == gsPlay && FScreen != gsPlay) {
+            ++stages;
+            FStage = Describe(shipped, shipped ? campaign.StageIndex : campaign.StageNumber,
+                              FHost.State().Level());
+            ++FPlayed[FStage];
+          }
+          if (screen == gsStageResult && FScreen == gsPlay && FClient) FClient->ExpectSameMap(FStage);
+          if (screen == gsStageScore && stages >= StagesPerStart) {
+            for (TSoakBot& bot : FBots) bot.Away = true;
+            if (FClient) FClient->Bot.Away = true;
+          }
+          return stages > 0 && (screen == gsTitle || screen == gsHiscore);
+        },
+        "a game from " + Describe(start.Shipped, start.Stage, start.Level));
+  }
+
+  // Steps until `done`, checking each step.
+  template <typename TDone>
+  void StepUntil(TDone done, const std::string& what) {
+    const std::int64_t begin = FHost.GameTime();
+    while (!done()) {
+      ASSERT_LT(FHost.GameTime() - begin, 6LL * StageBound) << what << " does not end";
+      Step();
+      if (testing::Test::HasFatalFailure()) return;
+    }
+  }
+
+  void Step() {
+    const TGameScreen screen = FHost.Screen();
+    if (screen != FScreen) {
+      FScreen = screen;
+      FScreenStart = FHost.GameTime();
+    }
+    const std::int64_t onScreen = FHost.GameTime() - FScreenStart;
+    if (screen == gsPlay) {
+      ASSERT_LT(onScreen, StageBound) << FStage << " cannot end";
+    } else {
+      ASSERT_LT(onScreen, ScreenBound) << "screen " << screen << " after " << FStage << " stays";
+    }
+
+    TWorld& world = FHost.Game->World;
+    for (TSoakBot& bot : FBots) {
+      const int player = static_cast<int>(&bot - FBots.data()) + 1;
+      (player == 1 ? FHost.Game->Options.Input1 : FHost.Game->Options.Input2).States =
+          bot.Decide(world, screen);
+    }
+    // The client's turns run as the host's do; between them the messages go both ways.
+    const int elapsed = 5 + static_cast<int>(FRandom() % 36);
+    FHost.Game->Loop.Turn(elapsed);
+    if (FClient) {
+      FClient->Pump();
+      FClient->Machine.Game->Options.Input1.States =
+          FClient->Bot.Decide(world, screen, FClient->HostPlayer());
+      FClient->Machine.Game->Loop.Turn(elapsed);
+      FClient->Pump();
+    }
+    ExpectNoErrors(FHost, "the host");
+    if (FClient) ExpectNoErrors(FClient->Machine, "the client");
+  }
+
+  void ExpectNoErrors(TMachine& machine, const char* who) {
+    ASSERT_TRUE(machine.Shell.Errors.empty())
+        << who << " showed \"" << machine.Shell.Errors.front() << "\" in " << FStage;
+  }
+
+  void Report(qint64 wall) {
+    const std::int64_t minutes = FHost.GameTime() / 60000;
+    std::set<int> levels;
+    for (const auto& [stage, count] : FPlayed) levels.insert(stage.back() - '0');
+    std::cout << "soak: " << minutes << " min " << FHost.GameTime() / 1000 % 60 << " s of game time in "
+              << wall / 1000 << " s, " << FPlayed.size() << " stages and levels, " << levels.size()
+              << " levels\n";
+    for (const auto& [stage, count] : FPlayed) std::cout << "  " << stage << ": " << count << "\n";
+    testing::Test::RecordProperty("game_seconds", static_cast<int>(FHost.GameTime() / 1000));
+  }
+
+  std::mt19937_64 FRandom;
+  bool FWithClient;
+  TMachine FHost{FWithClient ? gmHost : gmLocal};
+  std::vector<TSoakBot> FBots;
+  std::unique_ptr<TClient> FClient;
+  TGameScreen FScreen = gsNone;
+  std::int64_t FScreenStart = 0;
+  std::string FStage = "the start";
+  std::map<std::string, int> FPlayed;
+};
+
+TEST(Soak, OnePlayerAlone) {
+  TSoak(1, false, 1).Run();
+}
+TEST(Soak, TwoPlayersAtOneMachine) {
+  TSoak(2, false, 2).Run();
+}
+TEST(Soak, AHostAndAClient) {
+  TSoak(1, true, 3).Run();
+}
+
+}  // namespace
+}  // namespace tarnvik

@@ -1,5 +1,6 @@
 #include "soak/soak_bot.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
 
@@ -17,18 +18,9 @@ constexpr int StuckTurns = 20;
 constexpr int ShortestWander = 30;
 constexpr int LongestWander = 150;
 
-TInputState Button(TDirection direction) {
-  switch (direction) {
-    case TDirection::Up:
-      return TInputState::Up;
-    case TDirection::Right:
-      return TInputState::Right;
-    case TDirection::Down:
-      return TInputState::Down;
-    default:
-      return TInputState::Left;
-  }
-}
+// The button that drives toward each direction, in the order of TDirection.
+constexpr std::array<TInputState, DirectionCount> DriveButtons{TInputState::Up, TInputState::Right,
+                                                               TInputState::Down, TInputState::Left};
 
 bool IsLiveEnemy(const TTankSprite& tank) {
   return tank.Side == ComputerSide && !tank.Dying && !tank.IsDead() && tank.HasAppeared();
@@ -114,7 +106,7 @@ TInputStates TSoakBot::Battle(TWorld& world, const TTankSprite& own) {
   } else if (Draw(60) == 0) {
     heading = ToDirection(Draw(DirectionCount));
   }
-  states.Include(Button(heading));
+  states.Include(DriveButtons[static_cast<std::size_t>(heading)]);
 
   // A wall just ahead is shot away where it can be.
   const TPoint cell = own.Cell();

@@ -17,6 +17,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <tuple>
 
 #include "base/format.h"
 #include "game/game_fixture.h"
@@ -150,21 +151,28 @@ struct TClient {
 
   // After the traffic has settled the client holds the host's map and the records of its last frame.
   void ExpectSameMap(const std::string& where) {
+    // The host sends a frame at its own pace; one is forced so that the last changes go out.
+    HostLink->FrameDrawn(1000);
     for (int turn = 0; turn < 20; ++turn) {
       HostPlay.Pump(1);
       Play.Pump(1);
     }
     const TWorld& host = Host.Game->World;
     const TWorld& client = Machine.Game->World;
-    int differences = 0;
+    std::string differences;
     for (int x = 1; x <= FieldWidth; ++x) {
       for (int y = 1; y <= FieldHeight; ++y) {
-        differences += !SameWallKind(client.WallMap.GetChip(x, y), host.WallMap.GetChip(x, y));
-        differences += !SameWallKind(client.GroundMap.GetChip(x, y), host.GroundMap.GetChip(x, y));
+        for (const auto& [layer, hostMap, clientMap] : {std::tuple{"wall", &host.WallMap, &client.WallMap},
+                                                        {"ground", &host.GroundMap, &client.GroundMap}}) {
+          const int sent = hostMap->GetChip(x, y);
+          const int held = clientMap->GetChip(x, y);
+          if (!SameWallKind(held, sent))
+            differences += Format(" %s %d,%d: %d for %d", layer, x, y, held, sent);
+        }
       }
     }
-    EXPECT_EQ(differences, 0) << "the client's map after " << where;
-    // The host has not stepped since its last frame, so each tank that it shows is in that frame.
+    EXPECT_EQ(differences, "") << "the client's map after " << where;
+    // The host has not stepped since that frame, so each tank that it shows is in it.
     int shown = 0;
     for (int i = 0; i < Host.State().TankCount(); ++i) shown += Host.State().Tanks(i).IsShown();
     EXPECT_GE(Link->Client()->MsgClient().BGSprites().Count(), shown)

@@ -266,7 +266,10 @@ class TSoak {
     }
     const std::int64_t onScreen = FHost.GameTime() - FScreenStart;
     if (screen == gsPlay) {
-      ASSERT_LT(onScreen, StageBound) << FStage << " cannot end";
+      ASSERT_LT(onScreen, StageBound)
+          << FStage << " cannot end: " << FHost.State().GetLives(ComputerSide)
+          << " enemies to come or on the field, players' lives " << FHost.State().GetLives(1) << " and "
+          << FHost.State().GetLives(2) << (FBots.front().Away ? ", the bots away" : "");
     } else {
       ASSERT_LT(onScreen, ScreenBound) << "screen " << screen << " after " << FStage << " stays";
     }

@@ -22,7 +22,6 @@ TfmMain::TfmMain(TGameMode mode, std::filesystem::path settingsFile, TNetworkSes
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       FGame(mode, *this, {}, LoadOptions(settingsFile)),
-      FSettingsFile(std::move(settingsFile)),
       FSession(session) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -31,7 +30,7 @@ TfmMain::TfmMain(TGameMode mode, std::filesystem::path settingsFile, TNetworkSes
   move(screen()->availableGeometry().center() - rect().center());
   setFocusPolicy(Qt::StrongFocus);
 
-  FGame.SettingsPath = FSettingsFile;
+  FGame.SettingsPath = std::move(settingsFile);
   FGame.World.WaveList = &FSpeaker;
   FGame.Options.Input1.Devices = FGame.Options.Input2.Devices = &FDevices;
   DXSpriteEngine.SetDXDraw(&DXDraw);

@@ -64,7 +64,6 @@ class TfmMain : public QWidget, private TGameShell {
   TDXSpriteEngine DXSpriteEngine{FGame.World.Engine};
   std::unique_ptr<TNetGameLink> FNetLink;
   QEventLoop FModalLoop;
-  const std::filesystem::path FSettingsFile;
   TNetworkSession* FSession;
   QPointer<TfmOption> FOptionForm;
 };

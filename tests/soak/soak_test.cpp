@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -266,10 +267,12 @@ class TSoak {
     }
     const std::int64_t onScreen = FHost.GameTime() - FScreenStart;
     if (screen == gsPlay) {
+      if (onScreen >= StageBound) KeepPicture();
       ASSERT_LT(onScreen, StageBound)
           << FStage << " cannot end: " << FHost.State().GetLives(ComputerSide)
           << " enemies to come or on the field, players' lives " << FHost.State().GetLives(1) << " and "
-          << FHost.State().GetLives(2) << (FBots.front().Away ? ", the bots away" : "");
+          << FHost.State().GetLives(2) << (FBots.front().Away ? ", the bots away" : "") << "; tanks:"
+          << DescribeTanks();
     } else {
       ASSERT_LT(onScreen, ScreenBound) << "screen " << screen << " after " << FStage << " stays";
     }
@@ -292,6 +295,26 @@ class TSoak {
     }
     ExpectNoErrors(FHost, "the host");
     if (FClient) ExpectNoErrors(FClient->Machine, "the client");
+  }
+
+  // Where each tank stands and what holds it, for a stage that does not end.
+  std::string DescribeTanks() {
+    std::string text;
+    for (int i = 0; i < FHost.State().TankCount(); ++i) {
+      const TTankSprite& tank = FHost.State().Tanks(i);
+      const TPoint cell = tank.Cell();
+      text += Format("\n  side %d kind %d at %d,%d facing %d, speed %d, %s%s%s", tank.Side, tank.Kind, cell.X,
+                     cell.Y, static_cast<int>(tank.Direction), tank.Speed, tank.HasAppeared() ? "" : "appearing ",
+                     tank.Active ? "" : "thrown ", tank.Dying ? "dying" : "");
+    }
+    return text;
+  }
+
+  // The last picture of a stage that does not end, beside the test, to be looked at.
+  void KeepPicture() {
+    const std::string name = Format("soak-stuck-%s.png", testing::UnitTest::GetInstance()->current_test_info()->name());
+    FHost.Surface.Image().save(QString::fromStdString(name));
+    std::cout << "soak: the stage's last picture is " << (std::filesystem::current_path() / name) << "\n";
   }
 
   void ExpectNoErrors(TMachine& machine, const char* who) {

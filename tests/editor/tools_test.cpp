@@ -102,6 +102,19 @@ TEST_F(EditorTools, AFillStripesBricksButScattersSteel) {
   EXPECT_THAT(Objects(0, 2, 12), Each(-1));
 }
 
+TEST_F(EditorTools, AFillDrawsForEveryCellItCoversOnTheFieldOrNot) {
+  Document.Random.Seed(3);
+  Tools.BrushIndex = 14;
+  Drag(TToolMode::Fill, {{39, 1}, {41, -1}});
+  TRandom expected(3);
+  expected(4);
+  std::array<int, 9> steel{};
+  for (int& draw : steel) draw = expected(3);
+  EXPECT_EQ(Document.Random, expected);
+  EXPECT_THAT((std::array{Object(39, 0), Object(39, 1)}),
+              ElementsAre(40 + (steel[3] + 39) % 4, 40 + (steel[6] + 40) % 4));
+}
+
 TEST_F(EditorTools, SelectionKeys) {
   struct TCase {
     std::vector<std::pair<int, TShiftState>> Keys;

@@ -76,13 +76,14 @@ void TTools::Fill(TPoint from, TPoint to) {
   const TBrush brush = GetBrush();
   FDocument.SaveHistory();
   int variant = FDocument.Random(brush.Count);
-  const TRect cells = RectIntersection(RectUnion(Bounds(from.X, from.Y, 1, 1), Bounds(to.X, to.Y, 1, 1)),
-                                       {0, 0, FieldWidth, FieldHeight});
+  // Every cell of the drag takes its draw, also those past the edge of the field, which are not painted.
+  const TRect cells = RectUnion(Bounds(from.X, from.Y, 1, 1), Bounds(to.X, to.Y, 1, 1));
   for (int row = cells.Top; row < cells.Bottom; ++row) {
     for (int column = cells.Left; column < cells.Right; ++column) {
       // Steel looks wrong in the diagonal stripes that suit the rest.
       if (IsSteel(brush.First)) variant = FDocument.Random(3);
-      brush.Layer.SetChip(column + 1, row + 1, brush.First + (variant + column + row) % brush.Count);
+      if (InField({column, row}))
+        brush.Layer.SetChip(column + 1, row + 1, brush.First + (variant + column + row) % brush.Count);
     }
   }
 }

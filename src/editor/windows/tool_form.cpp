@@ -191,7 +191,7 @@ void TfmTool::Refresh() {
 }
 
 void TfmTool::EditOptions() {
-  TfmOption dialog(FDocument.Options, &FMainForm);
+  TfmOption dialog(FDocument.Options, this);
   if (dialog.exec() != QDialog::Accepted) return;
   FDocument.SaveHistory();
   FDocument.Options = dialog.Options();

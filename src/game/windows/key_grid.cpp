@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QSpinBox>
 
+#include <algorithm>
+
 #include "game/windows/key_names.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/plain_text.h"
@@ -106,7 +108,10 @@ void TKeyGrid::ShowInput(int index, const TDXInput& input) {
   }
   FDirectInput[index]->setChecked(input.UseDirectInput);
   FJoystick[index]->setChecked(input.Joystick.Enabled);
-  FJoystickId[index]->setValue(input.Joystick.ID);
+  // The settings file keeps any number; one beyond the steps still comes back as it was.
+  const int id = input.Joystick.ID;
+  FJoystickId[index]->SetSteps(std::min(0, id), std::max(MaxJoystickId, id));
+  FJoystickId[index]->setValue(id);
 }
 
 void TKeyGrid::StoreInput(int index, TDXInput& input) const {
@@ -129,7 +134,8 @@ bool TKeyGrid::TakeKey(const QKeyEvent& event) {
   const int column = currentColumn();
   if (row < FirstKeyRow || row >= JoystickRow || column < 0) return false;
   const int code = VirtualKey(event);
-  if (code >= KeyNameCount) return false;
+  // Enter and Esc belong to the dialog's OK and Cancel, wherever the focus is.
+  if (code >= KeyNameCount || code == vk::Return || code == vk::Escape) return false;
   if (code == vk::None) return true;  // a key without a code is nobody's
   if (!event.isAutoRepeat())
     SetKey(row, column, item(row, column)->data(CodeRole).toInt() == code ? 0 : code);

@@ -1,15 +1,16 @@
 // The grid in which both players choose their keys and joysticks. A key is given to an action by selecting
-// its cell and pressing the key; pressing the key a cell shows again takes it away.
+// its cell and pressing the key; pressing the key a cell shows again takes it away. Enter and Esc are no
+// player's keys: they stay the dialog's OK and Cancel.
 #pragma once
 
 #include <QTableWidget>
 
 #include <array>
 
+#include "platform/forms/step_spin_box.h"
 #include "platform/input/dx_input.h"
 
 class QCheckBox;
-class QSpinBox;
 
 namespace tarnvik {
 
@@ -44,7 +45,7 @@ class TKeyGrid : public QTableWidget {
 
   std::array<QCheckBox*, 2> FDirectInput{};
   std::array<QCheckBox*, 2> FJoystick{};
-  std::array<QSpinBox*, 2> FJoystickId{};
+  std::array<TStepSpinBox*, 2> FJoystickId{};
 };
 
 }  // namespace tarnvik

@@ -14,6 +14,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "base/format.h"
 #include "base/text.h"
 #include "game/windows/key_grid.h"
@@ -45,6 +47,13 @@ TAsciiEdit* NameEdit(QWidget* parent, const char* name) {
   edit->setMaxLength(NameEditLength);
   edit->setText(name);
   return edit;
+}
+
+// The file keeps one character more than a player may type; a name that long still comes back whole.
+void ShowName(QLineEdit& edit, const std::string& gbk) {
+  const QString name = ToQString(GbkToUtf8(gbk));
+  edit.setMaxLength(std::max(NameEditLength, static_cast<int>(name.size())));
+  edit.setText(name);
 }
 
 QSlider* Slider(QWidget* parent, TRange range, int position) {
@@ -256,8 +265,8 @@ QWidget* TfmOption::MakeAboutPage() {
 }
 
 void TfmOption::ShowOptions(const TOptionData& options) {
-  edPlayer1->setText(ToQString(GbkToUtf8(options.PlayerNames[0])));
-  edPlayer2->setText(ToQString(GbkToUtf8(options.PlayerNames[1])));
+  ShowName(*edPlayer1, options.PlayerNames[0]);
+  ShowName(*edPlayer2, options.PlayerNames[1]);
   udCreditCount->setValue(static_cast<std::uint16_t>(options.Credit));
   if (QAbstractButton* item = rgDifficult->button(options.Difficulty)) item->setChecked(true);
   cbDoDrawEx->setChecked(options.DoDrawEx);

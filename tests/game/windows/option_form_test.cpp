@@ -164,6 +164,45 @@ TEST(OptionForm, NamesStayPlainAscii) {
   EXPECT_EQ(dialog.edPlayer2->text().size(), 14);
 }
 
+TEST(OptionForm, AnUntouchedDialogGivesBackWhatTheFileHeld) {
+  TPlayFolder folder;
+  TfmOption dialog(nullptr);
+  TOptionData options;
+  options.PlayerNames = {"FifteenLetters1", "Ann"};  // one more than can be typed
+  options.Input1.Joystick.ID = 123;                  // the file takes any number
+  options.Input2.Joystick.ID = -3;
+  dialog.ShowOptions(options);
+  EXPECT_EQ(dialog.sgControl->JoystickNumber(0)->text(), "123");
+  TOptionData read;
+  dialog.ReadOptions(read);
+  EXPECT_EQ(read.PlayerNames, options.PlayerNames);
+  EXPECT_EQ(read.Input1.Joystick.ID, 123);
+  EXPECT_EQ(read.Input2.Joystick.ID, -3);
+}
+
+TEST(OptionForm, EnterAndEscOnTheKeyGridAnswerTheDialogAndTakeNoKey) {
+  TPlayFolder folder;
+  const std::tuple<Qt::Key, Qt::KeyboardModifiers, int> cases[] = {
+      {Qt::Key_Return, Qt::NoModifier, QDialog::Accepted},
+      {Qt::Key_Enter, Qt::KeypadModifier, QDialog::Accepted},
+      {Qt::Key_Escape, Qt::NoModifier, QDialog::Rejected}};
+  for (const auto& [key, modifiers, result] : cases) {
+    SCOPED_TRACE(key);
+    TfmOption dialog(nullptr);
+    dialog.ShowOptions({});
+    TKeyGrid& grid = *dialog.sgControl;
+    QTimer::singleShot(0, &dialog, [&, key = key, modifiers = modifiers] {
+      dialog.PageControl1->setCurrentWidget(dialog.tsControl);
+      grid.setFocus();
+      grid.setCurrentCell(TKeyGrid::FirstKeyRow, 0);
+      QTest::keyClick(&grid, key, modifiers);
+    });
+    QTimer::singleShot(5000, &dialog, [&dialog] { dialog.done(-1); });
+    EXPECT_EQ(dialog.exec(), result);
+    EXPECT_EQ(grid.KeyCode(0, TInputState::Up), 'W');
+  }
+}
+
 class TTwoPlayerSession final : public TNetworkSession {
  public:
   bool Open() override { return true; }

@@ -46,6 +46,13 @@ TEST(NameDialog, GivesTheTypedNameOnlyThroughItsOkButton) {
          dialog.close();
        },
        "Stig"},
+      {"typed, Esc, then OK",
+       [](auto& edit, auto& ok, auto&, auto& dialog) {
+         QTest::keyClicks(&edit, "xyz");
+         QTest::keyClick(&edit, Qt::Key_Escape);
+         if (dialog.isVisible()) ok.click();
+       },
+       "Stigxyz"},
       {"only plain characters typed",
        [](auto& edit, auto& ok, auto&, auto&) {
          for (const char* typed : {"a", "\u00e9", "\u4e2d", "b"}) {

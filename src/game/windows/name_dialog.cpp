@@ -1,6 +1,7 @@
 #include "game/windows/name_dialog.h"
 
 #include <QBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
@@ -43,6 +44,12 @@ TfmInputName::TfmInputName(QWidget* owner)
     Edit1->setFocus();
   });
   Edit1->setFocus();
+}
+
+// There is no Cancel: a player who presses Esc out of habit is still asked for the name.
+void TfmInputName::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) return;
+  QDialog::keyPressEvent(event);
 }
 
 // Typing goes on after the name; it does not replace it. The edit selects its text as it takes the focus, so

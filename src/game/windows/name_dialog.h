@@ -16,6 +16,7 @@ class TfmInputName : public QDialog {
   const QString& PlayerName() const { return FPlayerName; }
 
  protected:
+  void keyPressEvent(QKeyEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:

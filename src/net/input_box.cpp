@@ -91,8 +91,6 @@ TfmInputBox::TfmInputBox(QWidget* owner)
   fcbxPlayerMsg->lineEdit()->setMaxLength(MaxTextLength);
   fcbxPlayerMsg->setToolTip(PlainToolTip("要清除信息列表，请按 Ctrl+Del 。（保留最近使用的10条）"));
   for (const char* text : StartTexts) fcbxPlayerMsg->addItem(ToQString(text));
-  fcbxPlayerMsg->installEventFilter(this);
-  fcbxPlayerMsg->lineEdit()->installEventFilter(this);
 
   auto* label1 = new QLabel("玩家", fpUp);
   fcbxPlayers = new QComboBox(fpUp);
@@ -144,7 +142,6 @@ TfmInputBox::TfmInputBox(QWidget* owner)
   fmmHistory->setReadOnly(true);
   fmmHistory->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   fmmHistory->setToolTip(PlainToolTip("要清除历史信息，请按 Ctrl+Del 。（保留最近收发的10条）"));
-  fmmHistory->installEventFilter(this);
   auto* down = new QVBoxLayout(fpDown);
   down->addWidget(fmmHistory);
   fpDown->setFixedHeight(215);
@@ -156,6 +153,13 @@ TfmInputBox::TfmInputBox(QWidget* owner)
   layout->setSizeConstraint(QLayout::SetFixedSize);
   layout->addWidget(fpUp);
   layout->addWidget(fpDown);
+
+  // The box sees every key before the control that has the focus, so that Enter sends from anywhere in it,
+  // also from a focused Cancel or history button.
+  QWidget* const controls[] = {
+      fcbxPlayerMsg, fcbxPlayerMsg->lineEdit(), fcbxPlayers, fccbxColor, fbOK, fbCancel, fbShowHistory,
+      fmmHistory};
+  for (QWidget* control : controls) control->installEventFilter(this);
 
   connect(fcbxPlayerMsg, &QComboBox::editTextChanged, this, [this] { fcbxPlayerMsgChange(); });
   connect(fbOK, &QPushButton::clicked, this, &QDialog::accept);
@@ -290,10 +294,12 @@ bool TfmInputBox::eventFilter(QObject* watched, QEvent* event) {
   if (key.key() == Qt::Key_Delete && CtrlOnly(key)) {
     if (watched == fmmHistory) {
       TrimHistory();
-    } else {
-      TrimTextList();
+      return true;
     }
-    return true;
+    if (watched == fcbxPlayerMsg || watched == fcbxPlayerMsg->lineEdit()) {
+      TrimTextList();
+      return true;
+    }
   }
   return FormKeyDown(key) || QDialog::eventFilter(watched, event);
 }

@@ -68,6 +68,45 @@ TEST_F(ChatBox, BlankTextsCannotBeSentButEnterStillCloses) {
   EXPECT_EQ(Box.fcbxPlayerMsg->lineEdit()->maxLength(), 60);
 }
 
+// The box takes Enter, Esc and F12 before whichever control has the focus; a focused button would
+// otherwise answer Enter itself.
+TEST(ChatBoxKeys, TheBoxSeesTheKeysBeforeEveryControl) {
+  using TControl = QWidget* (*)(TfmInputBox&);
+  const std::pair<const char*, TControl> controls[] = {
+      {"text", [](TfmInputBox& box) -> QWidget* { return box.fcbxPlayerMsg->lineEdit(); }},
+      {"recipient", [](TfmInputBox& box) -> QWidget* { return box.fcbxPlayers; }},
+      {"colour", [](TfmInputBox& box) -> QWidget* { return box.fccbxColor; }},
+      {"cancel", [](TfmInputBox& box) -> QWidget* { return box.fbCancel; }},
+      {"history", [](TfmInputBox& box) -> QWidget* { return box.fbShowHistory; }},
+      {"memo", [](TfmInputBox& box) -> QWidget* { return box.fmmHistory; }},
+  };
+  for (const auto& [name, control] : controls) {
+    SCOPED_TRACE(name);
+    const std::pair<Qt::Key, QDialog::DialogCode> closing[] = {{Qt::Key_Return, QDialog::Accepted},
+                                                               {Qt::Key_Escape, QDialog::Rejected}};
+    for (const auto& [key, result] : closing) {
+      TfmInputBox box(nullptr);
+      box.show();
+      box.fbShowHistory->click();  // the memo takes keys only while it shows
+      box.setResult(-1);
+      QTest::keyClick(control(box), key);
+      EXPECT_EQ(box.result(), result);
+      EXPECT_FALSE(box.isVisible());
+    }
+    TfmInputBox box(nullptr);
+    box.show();
+    box.fbShowHistory->click();
+    QTest::keyClick(control(box), Qt::Key_F12);
+    EXPECT_TRUE(box.fpDown->isHidden()) << "F12 hides the history that the click showed";
+    EXPECT_TRUE(box.isVisible());
+  }
+  TfmInputBox box(nullptr);
+  box.show();
+  for (int i = 0; i < 4; ++i) box.RememberText("s" + std::to_string(i));
+  QTest::keyClick(box.fcbxPlayers, Qt::Key_Delete, Qt::ControlModifier);
+  EXPECT_EQ(box.fcbxPlayerMsg->count(), 12) << "Ctrl+Del trims only the list it is pressed in";
+}
+
 TEST_F(ChatBox, CtrlDelKeepsTheTenMostRecent) {
   Box.show();
   QTest::keyClick(Box.fcbxPlayerMsg->lineEdit(), Qt::Key_Delete, Qt::ControlModifier);

@@ -159,7 +159,7 @@ void TClientSide::ClientFrame(int moveCount) {
     FWorld.Engine.Draw();
     if (DrawOverlay) DrawOverlay();
     FGame.Present();
-  } catch (const std::exception&) {
+  } catch (...) {
     // Only this frame is lost; the next one draws everything again.
   }
 }

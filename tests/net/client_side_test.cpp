@@ -99,5 +99,17 @@ TEST_F(ClientSide, AFrameIsAcknowledgedAndInputGoesOnlyForTheTanksAllowed) {
   EXPECT_EQ(session.Sent[0].second[0], mkFrame);
 }
 
+TEST_F(ClientSide, AFrameThatRaisesAnythingIsLostAndTheNextIsDrawn) {
+  bool raise = true;
+  Client->DrawOverlay = [&] {
+    if (raise) throw 42;  // not a standard exception
+  };
+  FromHost(mkFrame);
+  EXPECT_EQ(Game.Presented, 0);
+  raise = false;
+  FromHost(mkFrame);
+  EXPECT_EQ(Game.Presented, 1);
+}
+
 }  // namespace
 }  // namespace tarnvik

@@ -13,6 +13,11 @@ void WriteName(TByteWriter& out, std::string_view name) {
   out.ShortString(name, PictureNameLength);
 }
 
+// A text shown in every frame would otherwise wrap to 0 after some twenty minutes and look unused.
+std::uint16_t SaturatedIncrement(std::uint16_t count) {
+  return static_cast<std::uint16_t>(std::min<int>(count + 1, 0xFFFF));
+}
+
 }  // namespace
 
 void TMsgServer::Add_BGSprite(const TSpriteRecord& rec) {
@@ -30,7 +35,7 @@ std::uint16_t TMsgServer::Get_TextIndex(std::string_view text) {
   for (int index = 0; index < TextSlotCount; ++index) {
     TTextSlot& slot = FTextTable[static_cast<std::size_t>(index)];
     if (slot.Text == text) {
-      ++slot.RefCount;
+      slot.RefCount = SaturatedIncrement(slot.RefCount);
       slot.Used = true;
       return static_cast<std::uint16_t>(index);
     }
@@ -49,7 +54,7 @@ std::uint16_t TMsgServer::Get_TextIndex(std::string_view text) {
   ++FTextCount;
   TTextSlot& slot = FTextTable[static_cast<std::size_t>(freeSlot)];
   slot.Text = text;
-  slot.RefCount = static_cast<std::uint16_t>(std::min<int>(slot.RefCount + 1, 0xFFFF));
+  slot.RefCount = SaturatedIncrement(slot.RefCount);
   slot.Used = true;
   return static_cast<std::uint16_t>(freeSlot);
 }

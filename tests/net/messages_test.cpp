@@ -175,6 +175,8 @@ TEST(Messages, TextsTravelOncePerSlot) {
               ElementsAreArray(Concat({{10, 2, 0, 0x20}, Text32("SCORE"), {1, 0xF8}, Text32(longText)})));
   // Ageing took the smallest count (0, from the free slots) off every slot: nothing changed.
   EXPECT_EQ(server.TextSlot(0).RefCount, 2);
+  for (int i = 0; i < 0x10000; ++i) server.Get_TextIndex("SCORE");
+  EXPECT_EQ(server.TextSlot(0).RefCount, 0xFFFF) << "a text in every frame never looks unused";
 
   TMsgClient client;
   ASSERT_EQ(client.Receive(server.GetMessage(mkTextData)), mkNone) << "nothing queued, nothing built";

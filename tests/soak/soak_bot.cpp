@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "stage/chips.h"
+#include "world/arms/flag_sprite.h"
 #include "world/tanks/tank_sprite.h"
 #include "world/world.h"
 
@@ -45,7 +46,7 @@ const TTankSprite* NearestEnemy(TWorld& world, const TTankSprite& own) {
 
 TInputStates TSoakBot::Decide(TWorld& world, TGameScreen screen, int player) {
   ++FTurn;
-  if (Away) return {};
+  if (Away && screen != gsPlay) return {};
   switch (screen) {
     case gsHiscore:
     case gsDemo:
@@ -58,7 +59,7 @@ TInputStates TSoakBot::Decide(TWorld& world, TGameScreen screen, int player) {
       return Draw(40) == 0 ? TInputStates{TInputState::Button1} : TInputStates{};
     case gsPlay: {
       const TTankSprite* own = world.GameState.GetTank(player);
-      if (!own || own->Dying || own->IsDead() || !own->HasAppeared()) return Pulse(10);
+      if (!own || own->Dying || own->IsDead() || !own->HasAppeared()) return Away ? TInputStates{} : Pulse(10);
       return Battle(world, *own);
     }
     default:
@@ -85,13 +86,14 @@ TInputStates TSoakBot::Battle(TWorld& world, const TTankSprite& own) {
   TInputStates states;
   TDirection heading = own.Direction;
   bool aimed = false;
-  const TTankSprite* enemy = NearestEnemy(world, own);
+  // One who is leaving gives the stage up: idle tanks may wait for ever where the enemies do not come.
+  const TSprite* target = Away ? static_cast<const TSprite*>(world.GameState.Flag) : NearestEnemy(world, own);
   if (FWanderTurns > 0) {
     --FWanderTurns;
     heading = FWander;
-  } else if (enemy) {
-    const double dx = enemy->X - own.X;
-    const double dy = enemy->Y - own.Y;
+  } else if (target) {
+    const double dx = target->X - own.X;
+    const double dy = target->Y - own.Y;
     if (std::abs(dx) < InLine) {
       heading = dy < 0 ? TDirection::Up : TDirection::Down;
       aimed = true;

@@ -23,7 +23,8 @@ class TSoakBot {
   TInputStates Decide(TWorld& world, TGameScreen screen, int player);
   TInputStates Decide(TWorld& world, TGameScreen screen) { return Decide(world, screen, FPlayer); }
 
-  // Leaves the controls alone from now on, as somebody who walks away; a return plays on.
+  // Ends the game from now on, as somebody who is leaving: shoots at the own flag, takes no further credit
+  // and leaves the screens between stages alone; a return plays on.
   bool Away = false;
 
  private:

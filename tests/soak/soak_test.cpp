@@ -271,7 +271,7 @@ class TSoak {
       ASSERT_LT(onScreen, StageBound)
           << FStage << " cannot end: " << FHost.State().GetLives(ComputerSide)
           << " enemies to come or on the field, players' lives " << FHost.State().GetLives(1) << " and "
-          << FHost.State().GetLives(2) << (FBots.front().Away ? ", the bots away" : "") << "; tanks:"
+          << FHost.State().GetLives(2) << (FBots.front().Away ? ", the bots leaving" : "") << "; tanks:"
           << DescribeTanks();
     } else {
       ASSERT_LT(onScreen, ScreenBound) << "screen " << screen << " after " << FStage << " stays";

@@ -108,6 +108,20 @@ TEST_F(SpriteTree, FollowsTheDisplaysSurface) {
   EXPECT_EQ(Engine.Surface(), nullptr);
 }
 
+TEST(SpriteSides, PlayersStandTogetherAndSoDoTheComputersTanksButANeutralSpriteWithNobody) {
+  const struct {
+    int A, B;
+    bool Same;
+  } cases[] = {{1, 2, true}, {2, 2, true}, {0, 0, true}, {0, 1, false}, {-1, -1, false}, {-1, 0, false}};
+  for (const auto& c : cases) {
+    TSprite a(nullptr), b(nullptr);
+    a.Side = c.A;
+    b.Side = c.B;
+    EXPECT_EQ(SameSide(a, b), c.Same) << c.A << " and " << c.B;
+    EXPECT_EQ(SameSide(b, a), c.Same) << c.B << " and " << c.A;
+  }
+}
+
 TEST(ImageSprite, AnimationsWrapOrStop) {
   struct TCase {
     bool Looped;

@@ -1,6 +1,7 @@
 #include "world/arms/flag_sprite.h"
 
 #include <algorithm>
+#include <array>
 
 #include "base/rounding.h"
 #include "stage/chips.h"
@@ -33,10 +34,14 @@ void ForEachBlockCell(TVisit visit) {
   }
 }
 
-constexpr int NextGrade(int chip) {
-  if (chip >= ChipHardWall) return ChipIndestructible;
-  return IsSteel(chip) ? ChipHardWall : ChipSteel;
+// How strong a wall of the ring is: 0 for no wall or a brick, and for codes that are no wall at all.
+constexpr int Grade(int chip) {
+  if (IsSteel(chip)) return 1;
+  if (IsHardWall(chip)) return 2;
+  return chip >= ChipIndestructible && chip <= ChipBorder ? 3 : 0;
 }
+
+constexpr std::array<int, 4> NextGrade{ChipSteel, ChipHardWall, ChipIndestructible, ChipIndestructible};
 
 }  // namespace
 
@@ -98,14 +103,15 @@ void TFlagSprite::RaiseWall(int column, int row, bool newFlag) {
   TChipsSprite& walls = World().WallMap;
   const auto anyVariant = [this](int group) { return group + World().Random(ChipGroupSize); };
 
-  if (newFlag && walls.GetChip(x, y) < ChipHardWall) {
+  int grade = Grade(walls.GetChip(x, y));
+  if (newFlag && grade <= 1) {
     walls.SetChip(x, y, anyVariant(ChipSteel));
     SavedWalls[column][row] = anyVariant(ChipSteel);
+    grade = 1;
   }
-  const int chip = walls.GetChip(x, y);
   int& timer = RestoreTimers[column][row];
-  timer = chip >= ChipIndestructible && timer > RaisedExtension ? timer + RaisedExtension : RaisedTime;
-  walls.SetChip(x, y, anyVariant(NextGrade(chip)));
+  timer = grade == 3 && timer > RaisedExtension ? timer + RaisedExtension : RaisedTime;
+  walls.SetChip(x, y, anyVariant(NextGrade.at(grade)));
 }
 
 void TFlagSprite::ExpireTimers() {

@@ -52,6 +52,17 @@ TEST_F(TFlagTest, StrongWallComesBackAsItWas) {
   EXPECT_EQ(Wall(19, 28), ChipSteel + 9);
 }
 
+// A stage file may hold codes beyond the border's; in the ring they count as no wall.
+TEST_F(TFlagTest, CodeThatIsNoWallIsRaisedFromNothing) {
+  constexpr int stray = ChipBorder + 6;
+  SetWall(19, 28, stray);
+  TFlagSprite& flag = Flag();
+  flag.Fortify(false);
+  EXPECT_TRUE(IsSteel(Wall(19, 28)));
+  flag.ExpireTimers();
+  EXPECT_EQ(Wall(19, 28), stray);
+}
+
 TEST_F(TFlagTest, GuardWardsOffShotsAtADistance) {
   const TFlagSprite& flag = Flag();
   const TArmsSprite& shot = Shot(TWeapon::ArmourPiercing, {328, 443}, TDirection::Down, ComputerSide);

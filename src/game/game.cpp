@@ -45,6 +45,7 @@ void TGame::ApplyOptions(const TOptionData& options) {
   Options = options;
   keepDevices(Options.Input1, before.Input1);
   keepDevices(Options.Input2, before.Input2);
+  Shell.SetTimeMode(Options.MoveMode);
   TGeneral& state = World.GameState;
   state.Hud.SetHudAlpha(options.DoDrawEx);
   Pictures.SetShadowAlpha(options.ShadowAlpha);

@@ -27,6 +27,8 @@ class TGameShell {
   virtual std::string AskName(int player, const std::string& current) = 0;
   // The option dialog, filled with `current`; nothing when it was cancelled.
   virtual std::optional<TOptionData> EditOptions(const TOptionData& /*current*/) { return std::nullopt; }
+  // The clock's pace: at most 100 calls a second, or as many as it can give.
+  virtual void SetTimeMode(bool /*max100Fps*/) {}
 };
 
 }  // namespace tarnvik

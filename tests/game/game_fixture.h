@@ -66,6 +66,7 @@ class TTestShell : public TGameShell {
   std::optional<TOptionData> EditOptions(const TOptionData& current) override {
     return OnEditOptions ? OnEditOptions(current) : std::nullopt;
   }
+  void SetTimeMode(bool max100Fps) override { Max100Fps = max100Fps; }
 
   TDirectDrawSurface* Back = nullptr;
   TDirectDrawSurface Front;
@@ -78,6 +79,7 @@ class TTestShell : public TGameShell {
   std::vector<TNameRequest> NameRequests;
   std::function<void(int player)> OnAskName;  // runs while the dialog would be open
   std::function<std::optional<TOptionData>(const TOptionData&)> OnEditOptions;
+  bool Max100Fps = false;  // the clock's pace
 };
 
 class TGameFixture : public testing::Test {

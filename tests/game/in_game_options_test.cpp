@@ -87,11 +87,15 @@ TEST_F(TInGameOptions, AFileThatCannotBeWrittenIsReportedAndTheGameGoesOn) {
   } link;
   Game().SetLink(&link);
   Game().SettingsPath = Path("Missing/Tank.ini");
-  Answer([](TOptionData& options) { options.ShowFPS = true; });
+  Answer([](TOptionData& options) {
+    options.ShowFPS = true;
+    options.MoveMode = true;
+  });
   EXPECT_ANY_THROW(Game().ShowOptions());
   Game().SetLink(nullptr);
   EXPECT_FALSE(Game().DialogOpen);
   EXPECT_TRUE(Game().Options.ShowFPS);
+  EXPECT_TRUE(Shell.Max100Fps);
   EXPECT_EQ(link.Sent, 1);  // the clients hear of the settings now in force
   const int steps = Game().Loop.StepCount();
   Run(100);

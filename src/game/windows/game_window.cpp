@@ -53,7 +53,6 @@ TfmMain::TfmMain(TGameMode mode, std::filesystem::path settingsFile, TNetworkSes
     };
     FGame.SetLink(FNetLink.get());
   }
-  SetTimeMode(FGame.Options.MoveMode);
   SetPaused(false);
 }
 
@@ -108,7 +107,8 @@ bool TfmMain::RunCommand(int key) {
       options.ShowFPS = !options.ShowFPS;
       break;
     case vk::F6:
-      SetTimeMode(!options.MoveMode);
+      options.MoveMode = !options.MoveMode;
+      SetTimeMode(options.MoveMode);
       break;
     case vk::F7:
       hud.SetHudAlpha(!hud.HudAlpha());
@@ -117,7 +117,7 @@ bool TfmMain::RunCommand(int key) {
       options.AutoPause = !options.AutoPause;
       break;
     case vk::F9:
-      ShowOptions();
+      FGame.ShowOptions();
       break;
     case vk::F10:
       FGame.World.GroundMap.RequestFullRedraw();
@@ -145,13 +145,7 @@ std::optional<TOptionData> TfmMain::EditOptions(const TOptionData& current) {
   return RunGameOptions(*this, FGame.Mode, current, FSession, FOptionForm);
 }
 
-void TfmMain::ShowOptions() {
-  FGame.ShowOptions();
-  SetTimeMode(FGame.Options.MoveMode);
-}
-
 void TfmMain::SetTimeMode(bool max100Fps) {
-  FGame.Options.MoveMode = max100Fps;
   DXTimer.SetInterval(max100Fps ? 10 : 5);
 }
 

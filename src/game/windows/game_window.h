@@ -46,13 +46,12 @@ class TfmMain : public QWidget, private TGameShell {
   void ShowError(const std::exception_ptr& error) override;
   std::string AskName(int player, const std::string& current) override;
   std::optional<TOptionData> EditOptions(const TOptionData& current) override;
+  void SetTimeMode(bool max100Fps) override;
 
   void FormKeyDown(int key);
   // False for a key that is no command.
   bool RunCommand(int key);
   void ConfirmQuit();
-  void ShowOptions();
-  void SetTimeMode(bool max100Fps);
   void SetPaused(bool paused);
   void DXTimerDeactivate();
 

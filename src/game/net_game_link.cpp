@@ -132,8 +132,9 @@ void TNetGameLink::SetStageInPicture(const std::string& name) {
   FGame.Pictures.SetStageInPicture(name);
 }
 
+// The host may change the background while this player reads the help pages.
 void TNetGameLink::SetBackground(const std::string& name, TColor color) {
-  FGame.Pictures.SetBackground(name, color);
+  FGame.Help.SetStageBackground(name, color);
 }
 
 void TNetGameLink::PrepareForHostMessage() {

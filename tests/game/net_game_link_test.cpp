@@ -86,12 +86,21 @@ TEST(NetGameLink, AClientGameShowsTheHostsStage) {
   EXPECT_EQ(host.World.GameState.GetRemotePlayer(1), static_cast<std::uint32_t>(hostPlay.LocalPlayer()->ID));
 
   // F1 on the client shows each help page, and then the battle, at once: no host frame has to come first.
+  // A background that the host changes meanwhile is the one that the closed pages leave.
   for (int page = 0; page < 3; ++page) {
     const int flips = clientShell.Flips;
     client.Help.NextHelpPage();
     EXPECT_EQ(clientShell.Flips, flips + 1) << page;
+    if (page > 0) continue;
+    host.Pictures.SetBackground("Hiscore.jpg", 0xA03030);
+    for (int turn = 0; turn < 20; ++turn) {
+      hostPlay.Pump(1);
+      clientPlay.Pump(1);
+    }
   }
   EXPECT_FALSE(client.Help.Showing());
+  EXPECT_EQ(client.Pictures.BackgroundName(), "Hiscore.jpg");
+  EXPECT_EQ(client.World.GroundMap.BackColor(), 0xA03030U);
 
   TSaveData data;
   hostLink.DescribeSession(data);

@@ -32,4 +32,10 @@ const std::string& THelpPages::StageBackground() const {
   return Showing() ? FSavedBackground : FGame.Pictures.BackgroundName();
 }
 
+void THelpPages::SetStageBackground(const std::string& name, TColor color) {
+  if (!Showing()) return FGame.Pictures.SetBackground(name, color);
+  FSavedBackground = name;
+  FGame.Pictures.SetBackground(FGame.Pictures.BackgroundName(), color);
+}
+
 }  // namespace tarnvik

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "base/color.h"
+
 namespace tarnvik {
 
 class TGame;
@@ -18,6 +20,8 @@ class THelpPages {
   void DrawPending();
   // The stage's background, also while a help page stands in for it.
   const std::string& StageBackground() const;
+  // A new background for the stage. While a page is up it waits, so that closing the pages shows it.
+  void SetStageBackground(const std::string& name, TColor color);
 
  private:
   TGame& FGame;

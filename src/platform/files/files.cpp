@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QSaveFile>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -68,6 +70,16 @@ std::optional<QByteArray> ReadAll(const fs::path& path, std::size_t maxSize) {
   return bytes;
 }
 
+// QSaveFile writes beside the file and renames over it, so a kill leaves the old file or the new one. It does
+// not notice when flushing its own buffer or syncing fails on a full disk, so the writes go straight to the
+// file and the sync is checked here, before the rename.
+bool WriteWhole(const QString& name, std::string_view text) {
+  QSaveFile file(name);
+  const auto size = static_cast<qint64>(text.size());
+  return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(text.data(), size) == size &&
+         ::fsync(file.handle()) == 0 && file.commit();
+}
+
 }  // namespace
 
 fs::path ResolvePath(const fs::path& path) {
@@ -120,11 +132,11 @@ bool ReplaceFile(const fs::path& path, std::span<const std::uint8_t> bytes) {
 }
 
 bool ReplaceTextFile(const fs::path& path, std::string_view text) {
-  QSaveFile file(NameOf(ResolvePath(path)));
-  const auto size = static_cast<qint64>(text.size());
-  // Unbuffered: commit() does not notice when flushing its own buffer fails on a full disk.
-  return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(text.data(), size) == size &&
-         file.commit();
+  return WriteWhole(NameOf(ResolvePath(path)), text);
+}
+
+bool ReplaceChosenFile(const fs::path& path, std::string_view text) {
+  return WriteWhole(NameOf(path), text);
 }
 
 bool DeleteFile(const fs::path& path) {

@@ -34,6 +34,9 @@ std::optional<std::string> ReadTextFile(const std::filesystem::path& path, std::
 // Creates or replaces the file atomically: on failure the old one stays whole. Makes no folder.
 [[nodiscard]] bool ReplaceFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 [[nodiscard]] bool ReplaceTextFile(const std::filesystem::path& path, std::string_view text);
+// The same for a file that the user named in a file dialog: the path is taken as spelt, since a name that
+// matched in another case could be a file the user never chose.
+[[nodiscard]] bool ReplaceChosenFile(const std::filesystem::path& path, std::string_view text);
 
 bool DeleteFile(const std::filesystem::path& path);
 

@@ -15,6 +15,7 @@
 #include "editor/windows/option_form.h"
 #include "platform/files/files.h"
 #include "stage/stage_file.h"
+#include "support/file_faults.h"
 
 namespace karto {
 namespace {
@@ -83,6 +84,24 @@ TEST_F(EditorWindows, WithoutAStageFileItOffersARandomStageAndCannotSave) {
   Click("btSave");
   EXPECT_THAT(Messages, ElementsAre("Cannot Save to File \"Stage.Dat\"!"));
   EXPECT_FALSE(FileExists(StageFileName));
+}
+
+TEST_F(EditorWindows, OnAFullDiskNothingIsSavedAndTheUserIsTold) {
+  const TSmallDisk disk(64 << 10);
+  if (!disk.Mounted()) GTEST_SKIP() << "no memory disk may be mounted here";
+  std::filesystem::current_path(disk.Folder());
+  WriteStages({GetEmptyStageData(), GetEmptyStageData()});
+  const TBytes stages = ReadFile(StageFileName).value();
+  Form.FormShow();
+  disk.Fill();
+
+  Click("btSave");
+  ClickAndChooseFile("btSaveFile", "map.txt");
+  EXPECT_THAT(Messages, ElementsAre("Cannot Save to File \"Stage.Dat\"!", HasSubstr("Cannot create file")));
+  EXPECT_EQ(ReadFile(StageFileName), stages);
+  EXPECT_THAT(disk.Files(), ElementsAre("Stage.Dat", "ballast"))
+      << "a temporary or a part of a file was left";
+  std::filesystem::current_path(disk.Folder().parent_path());
 }
 
 TEST_F(EditorWindows, ADamagedPictureIsReportedOnceTheStageIsWhole) {

@@ -1,8 +1,8 @@
 #include "editor/windows/text_map_files.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileDialog>
-#include <QSaveFile>
 #include <stdexcept>
 
 #include "editor/document/text_map.h"
@@ -40,10 +40,7 @@ void TTextMapFiles::Import() {
 void TTextMapFiles::Export() {
   const QString name = ChooseFile(true);
   if (name.isEmpty()) return;
-  const QByteArray text = QByteArray::fromStdString(SaveToText(FDocument));
-  // Not ReplaceFile: it matches names in any case, and could hit a file that the dialog did not ask about.
-  QSaveFile file(name);
-  if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
+  if (!ReplaceChosenFile(QFile::encodeName(name).toStdString(), SaveToText(FDocument))) {
     throw std::runtime_error("Cannot create file " + name.toStdString());
   }
 }

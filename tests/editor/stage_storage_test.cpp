@@ -3,7 +3,9 @@
 #include "editor/document/stage_caption.h"
 #include "editor/document/text_map.h"
 #include "editor/editor_test.h"
+#include "platform/files/files.h"
 #include "stage/stage_file.h"
+#include "support/file_faults.h"
 
 namespace karto {
 namespace {
@@ -40,6 +42,30 @@ TEST_F(StageStorage, TheStageFileKeepsAllButTheGameOnlyFields) {
   other.LoadStage(StageFileName);
   EXPECT_EQ(other.Options.StageCaption, "Random Stage");
   EXPECT_FALSE(other.History().CanUndo());
+}
+
+TEST_F(StageStorage, AnEditorKilledWhileSavingLeavesTheStageFileOldOrNew) {
+  const TScratchFolder folder;
+  WriteStages(std::vector<TStageData>(100, GetEmptyStageData()));
+  MakeRandomStage(Document);
+  TStageDocument other;
+  other.Options.StageCaption = "Other";
+  std::vector<TBytes> versions;
+  for (TStageDocument* document : {&Document, &other}) {
+    document->StageNum = 42;
+    ASSERT_TRUE(document->SaveToStageFile(StageFileName));
+    versions.push_back(ReadFile(StageFileName).value());
+  }
+
+  const TKillCount count = KillWhileWriting(
+      50,
+      [&](int round) { std::ignore = (round % 2 == 0 ? Document : other).SaveToStageFile(StageFileName); },
+      [&] {
+        const TBytes bytes = ReadFile(StageFileName).value_or(TBytes{});
+        EXPECT_TRUE(bytes == versions[0] || bytes == versions[1]) << bytes.size() << " bytes";
+      });
+  EXPECT_EQ(count.Kills, 50);
+  EXPECT_GE(count.InsideWrites, 25) << "too few kills came while the file was written";
 }
 
 TEST_F(StageStorage, TheTextMapHasItsFixedForm) {

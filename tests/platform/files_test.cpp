@@ -5,6 +5,9 @@
 
 #include <QTemporaryDir>
 #include <csignal>
+#include <tuple>
+
+#include "support/file_faults.h"
 
 namespace tarnvik {
 namespace {
@@ -77,6 +80,20 @@ TEST_F(Files, AFullDiskLeavesTheOldFileWhole) {
   EXPECT_FALSE(largeWritten);
   EXPECT_EQ(ReadTextFile(Root / "Stage.Dat"), "stages");
   EXPECT_THAT(ListFiles(Root, ""), ElementsAre("Stage.Dat"));
+}
+
+TEST_F(Files, AKilledWriterLeavesTheOldFileOrTheNew) {
+  // Of different lengths, so that a file cut short or one version written over the other shows.
+  const std::array<std::string, 2> versions{std::string(3 << 20, 'a'), std::string(2 << 20, 'b')};
+  const fs::path file = Root / "Stage.Dat";
+  const TKillCount count = KillWhileWriting(
+      50, [&](int round) { std::ignore = ReplaceTextFile(file, versions[round % 2]); },
+      [&] {
+        const std::string text = ReadTextFile(file).value_or("");
+        EXPECT_TRUE(text == versions[0] || text == versions[1]) << text.size() << " bytes";
+      });
+  EXPECT_EQ(count.Kills, 50);
+  EXPECT_GE(count.InsideWrites, 25) << "too few kills came while the file was written";
 }
 
 TEST_F(Files, ListingAndDeletingSeeOnlyFiles) {

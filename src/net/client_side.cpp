@@ -31,10 +31,12 @@ TClientSide::TClientSide(TNetSession& session, TNetGame& game)
       FGame(game),
       FWorld(game.GameWorld()),
       FMineClient(&FWorld.Engine.Add<TMineClient>(FWorld)) {
-  FRecordSprites[0] = &FWorld.Engine.Add<TClientSprite>(FWorld, FMsgClient, TClientSprite::Background);
-  FRecordSprites[1] = &FWorld.Engine.Add<TClientSprite>(FWorld, FMsgClient, TClientSprite::Foreground);
-  FRecordSprites[0]->SetZ(BackgroundZ);
-  FRecordSprites[1]->SetZ(ForegroundZ);
+  FRecordSprites[TClientSprite::Background] =
+      &FWorld.Engine.Add<TClientSprite>(FWorld, FMsgClient, TClientSprite::Background);
+  FRecordSprites[TClientSprite::Foreground] =
+      &FWorld.Engine.Add<TClientSprite>(FWorld, FMsgClient, TClientSprite::Foreground);
+  FRecordSprites[TClientSprite::Background]->SetZ(BackgroundZ);
+  FRecordSprites[TClientSprite::Foreground]->SetZ(ForegroundZ);
 }
 
 TClientSide::~TClientSide() {
@@ -196,12 +198,12 @@ void TClientSide::UpdateMap() {
     const int x = change.X + 1;
     const int y = change.Y + 1;
     if (change.Value == GroundEmptied) {
-      FWorld.GroundMap.SetChip(x, y, -1);
+      FWorld.GroundMap.SetChip(x, y, ChipNone);
     } else if (change.Value == WallEmptied) {
-      FWorld.WallMap.SetChip(x, y, -1);
+      FWorld.WallMap.SetChip(x, y, ChipNone);
     } else {
       const int chip = SignedChip(change.Value);
-      (chip < 8 ? FWorld.GroundMap : FWorld.WallMap).SetChip(x, y, chip);
+      (chip < ChipTrees ? FWorld.GroundMap : FWorld.WallMap).SetChip(x, y, chip);
     }
   }
   FWorld.GroundMap.SetLayer(GroundFireLayer);
@@ -221,8 +223,8 @@ void TClientSide::ResetMap() {
     const int layer = map->CurrentLayer();
     for (int index = 0; index < map->LayerCount(); ++index) {
       map->SetLayer(index);
-      for (int x = 0; x < 42; ++x) {
-        for (int y = 0; y < 32; ++y) map->SetChipQuiet(x, y, -1);
+      for (int x = 0; x < MapWidth; ++x) {
+        for (int y = 0; y < MapHeight; ++y) map->SetChipQuiet(x, y, ChipNone);
       }
     }
     map->SetLayer(layer);

@@ -118,14 +118,14 @@ void TMineClient::Clear() {
 }
 
 void TMineClient::SetState(int x, int y, int state) {
-  if (x < 0 || x >= 42 || y < 0 || y >= 32) return;
+  if (x < 0 || x >= MapWidth || y < 0 || y >= MapHeight) return;
   TCell& cell = FCells[Index(x, y)];
   cell.State = state < 0 ? -1 : state;
   if (state < 0) cell.AnimPos = 0;
 }
 
 void TMineClient::SetAlpha(int x, int y, int alpha) {
-  if (x < 0 || x >= 42 || y < 0 || y >= 32) return;
+  if (x < 0 || x >= MapWidth || y < 0 || y >= MapHeight) return;
   FCells[Index(x, y)].Alpha = alpha;
 }
 

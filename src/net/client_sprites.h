@@ -5,6 +5,7 @@
 
 #include "engine/sprite.h"
 #include "net/net_records.h"
+#include "stage/chips.h"
 
 namespace tarnvik {
 
@@ -57,10 +58,10 @@ class TMineClient : public TSprite {
     int Alpha = 0;
     double AnimPos = 0;
   };
-  static std::size_t Index(int x, int y) { return static_cast<std::size_t>(x * 32 + y); }
+  static std::size_t Index(int x, int y) { return static_cast<std::size_t>(x * MapHeight + y); }
 
   TWorld& FWorld;
-  std::array<TCell, 42 * 32> FCells{};
+  std::array<TCell, std::size_t{MapWidth} * MapHeight> FCells{};
 };
 
 }  // namespace tarnvik

@@ -23,7 +23,6 @@ class TMsgClient {
 
   // The cached text of a table slot, or empty; an unknown slot is queued for a request.
   std::string GetText(int index);
-  TTextState TextState(int index) const { return FTextCache.at(static_cast<std::size_t>(index)).State; }
 
   TByteSpan BuildFrame();
   TByteSpan BuildInput(std::uint16_t inputWord);

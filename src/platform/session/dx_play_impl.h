@@ -60,7 +60,6 @@ class TDXPlay::TImpl {
     TBytes Data;
   };
 
-  void OpenHost(std::string_view sessionName, std::string_view playerName);
   void Connect(const TDXPlaySession& session, std::string_view playerName);
   void StartServicing();
   void StopServicing();

@@ -59,7 +59,8 @@ TInputStates TSoakBot::Decide(TWorld& world, TGameScreen screen, int player) {
       return Draw(40) == 0 ? TInputStates{TInputState::Button1} : TInputStates{};
     case gsPlay: {
       const TTankSprite* own = world.GameState.GetTank(player);
-      if (!own || own->Dying || own->IsDead() || !own->HasAppeared()) return Away ? TInputStates{} : Pulse(10);
+      if (!own || own->Dying || own->IsDead() || !own->HasAppeared())
+        return Away ? TInputStates{} : Pulse(10);
       return Battle(world, *own);
     }
     default:

@@ -271,8 +271,8 @@ class TSoak {
       ASSERT_LT(onScreen, StageBound)
           << FStage << " cannot end: " << FHost.State().GetLives(ComputerSide)
           << " enemies to come or on the field, players' lives " << FHost.State().GetLives(1) << " and "
-          << FHost.State().GetLives(2) << (FBots.front().Away ? ", the bots leaving" : "") << "; tanks:"
-          << DescribeTanks();
+          << FHost.State().GetLives(2) << (FBots.front().Away ? ", the bots leaving" : "")
+          << "; tanks:" << DescribeTanks();
     } else {
       ASSERT_LT(onScreen, ScreenBound) << "screen " << screen << " after " << FStage << " stays";
     }
@@ -303,16 +303,18 @@ class TSoak {
     for (int i = 0; i < FHost.State().TankCount(); ++i) {
       const TTankSprite& tank = FHost.State().Tanks(i);
       const TPoint cell = tank.Cell();
-      text += Format("\n  side %d kind %d at %d,%d facing %d, speed %d, %s%s%s", tank.Side, tank.Kind, cell.X,
-                     cell.Y, static_cast<int>(tank.Direction), tank.Speed, tank.HasAppeared() ? "" : "appearing ",
-                     tank.Active ? "" : "thrown ", tank.Dying ? "dying" : "");
+      text +=
+          Format("\n  side %d kind %d at %d,%d facing %d, speed %d, %s%s%s", tank.Side, tank.Kind, cell.X,
+                 cell.Y, static_cast<int>(tank.Direction), tank.Speed, tank.HasAppeared() ? "" : "appearing ",
+                 tank.Active ? "" : "thrown ", tank.Dying ? "dying" : "");
     }
     return text;
   }
 
   // The last picture of a stage that does not end, beside the test, to be looked at.
   void KeepPicture() {
-    const std::string name = Format("soak-stuck-%s.png", testing::UnitTest::GetInstance()->current_test_info()->name());
+    const std::string name =
+        Format("soak-stuck-%s.png", testing::UnitTest::GetInstance()->current_test_info()->name());
     FHost.Surface.Image().save(QString::fromStdString(name));
     std::cout << "soak: the stage's last picture is " << (std::filesystem::current_path() / name) << "\n";
   }

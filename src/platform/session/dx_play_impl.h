@@ -46,6 +46,12 @@ class TDXPlay::TImpl {
   std::vector<std::unique_ptr<TDXPlayPlayer>> FPlayers;
 
  private:
+  // A newcomer greets within this time, or its slot is freed.
+  static constexpr int GreetingWait = 3000;
+  // ENet pings an idle peer twice a second; one that stays silent this long is gone.
+  static constexpr enet_uint32 TimeoutMinimum = 5000;
+  static constexpr enet_uint32 TimeoutMaximum = 8000;
+
   // A peer connected to the host; its ID is 0 until its greeting is accepted.
   struct TRemote {
     ENetPeer* Peer = nullptr;

@@ -1,6 +1,5 @@
 #include "world/world.h"
 
-#include <exception>
 #include <string>
 
 #include "world/map/tiles.h"
@@ -68,8 +67,8 @@ void TWorld::PlaySound(TSound sound, bool toNetwork) const {
   try {
     if (toNetwork && MsgServer) MsgServer->SoundPlayed(sound);
     if (WaveList) WaveList->SoundPlayed(sound);
-  } catch (const std::exception&) {
-    // A lost sound is no reason to break off a sprite's move.
+  } catch (...) {
+    // A lost sound is no reason to break off a sprite's move, whatever the sound layer threw.
   }
 }
 

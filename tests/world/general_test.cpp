@@ -66,6 +66,20 @@ TEST_F(GeneralTest, EnemiesEnterFromTheQueueUntilTheFieldIsFull) {
   EXPECT_EQ(World.Random, before);
 }
 
+TEST_F(GeneralTest, TheEnemyLineCountsTheNewStageBeforeItsFirstTankEnters) {
+  Queue(2, 3);
+  State.StartStage();
+  ASSERT_TRUE(State.SpawnEnemy());
+  State.EndStage();
+  EXPECT_FALSE(State.Hud.EnemyMessage.Visible);
+
+  Queue(5, 10);
+  State.StartStage();
+  EXPECT_EQ(State.Hud.EnemyMessage.Text(), "Enemy 12");
+  EXPECT_TRUE(State.Hud.EnemyMessage.Visible);
+  EXPECT_EQ(State.Hud.EnemyMessage.KeyFrameCount(), 2);
+}
+
 TEST_F(GeneralTest, NoEnemyEntersWithoutAnEntryOrAKind) {
   Queue(3, 1);
   FillChips(World.WallMap, 1, 2, FieldWidth, 1, ChipSteel);

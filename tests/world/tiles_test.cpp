@@ -148,6 +148,14 @@ TEST_F(TilesTest, SoundsReachTheClientsOnlyWhenAskedAndNeverThrow) {
   World.MsgServer = &full;
   World.PlaySound(TSound::HitTank, true);
   EXPECT_THAT(Sounds.Played, ElementsAre(TSound::HitWall, TSound::Select));
+
+  struct TBrokenDevice : TSoundListener {
+    void SoundPlayed(TSound) override { throw 7; }
+  } broken;
+  World.MsgServer = nullptr;
+  World.WaveList = &broken;
+  EXPECT_NO_THROW(World.PlaySound(TSound::HitTank, true));
+  World.WaveList = &Sounds;
 }
 
 }  // namespace

@@ -89,6 +89,8 @@ void TGeneral::StartStage() {
   for (int player = 1; player <= PlayerCount(); ++player) {
     if (TTankSprite* tank = GetTank(player)) Record(player).CarryOver.Restore(*tank);
   }
+  // The first tanks come seconds later; until then the line would still count the last stage's or the demo's.
+  Hud.ShowEnemiesLeft(GetLives(ComputerSide));
   Hud.ForEachHudSprite(true, [this](TStringSprite& text) {
     if (GetLives(text.Side) > 0) text.Visible = true;
   });

@@ -137,6 +137,11 @@ TEST_F(ScoreboardTest, TheDisplayShowsTheTankWhileThereIsOne) {
   State.SetLives(1, 1);
   State.AddPlayer(1, false);
   EXPECT_THAT(Alphas(Item(THudItem::Speed)), ElementsAre(255, 96));
+  // The other player's new tank leaves this display alone.
+  State.SetLives(2, 1);
+  State.AddPlayer(2, false);
+  for (const THudItem item : {THudItem::Speed, THudItem::Power})
+    EXPECT_THAT(Alphas(Item(item)), ElementsAre(255, 96));
   EXPECT_EQ(Item(THudItem::Armour).Text(), "");
   TTankSprite& tank = *State.GetTank(1);
   tank.SetLife(5);

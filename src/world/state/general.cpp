@@ -184,9 +184,8 @@ bool TGeneral::AddPlayer(int player, bool joinBonus) {
   record.Played = true;
   record.Joined = true;
 
-  auto& tank = World().Engine.Add<TPlayerTank>(World());
+  auto& tank = World().Engine.Add<TPlayerTank>(World(), player);
   record.Tank = &tank;
-  tank.Side = player;
   tank.SetKind(2 * (player - 1));  // each player has a plain and an upgraded look
   OutfitPlayer(tank, FLevel, record.Name, joinBonus);
   tank.Input = record.Input;

@@ -16,9 +16,9 @@ TCommand DrivingCommand(TInputStates held) {
 
 }  // namespace
 
-TPlayerTank::TPlayerTank(TSprite* parent, TWorld& world) : TTankSprite(parent, world) {
+TPlayerTank::TPlayerTank(TSprite* parent, TWorld& world, int side) : TTankSprite(parent, world) {
   SetInvincible(5000);
-  Side = 1;
+  Side = side;
   SetSpeed(0);
   SetPower(0);
 }

@@ -9,7 +9,8 @@ class TDXInput;
 
 class TPlayerTank : public TTankSprite {
  public:
-  TPlayerTank(TSprite* parent, TWorld& world);
+  // The side comes first: the setters of the start equipment refresh that player's display.
+  TPlayerTank(TSprite* parent, TWorld& world, int side = 1);
 
   void SetLife(int value) override;
   // Spends one of the player's lives and brings in the next tank.

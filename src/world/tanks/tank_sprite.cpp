@@ -212,7 +212,8 @@ void TTankSprite::DoCollision(TSprite& other, bool& done) {
   } else if (const auto* fire = dynamic_cast<TFireSprite*>(&other)) {
     TouchFire(*this, *fire);
   } else if (auto* cookie = dynamic_cast<TCookieSprite*>(&other)) {
-    cookie->PickUp(*this);
+    // A mine or a fire met earlier in this walk may have destroyed the tank: a wreck takes nothing.
+    if (!Dying) cookie->PickUp(*this);
   }
 }
 

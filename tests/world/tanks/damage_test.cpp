@@ -196,6 +196,22 @@ TEST_F(TankDamage, HostileFiresBurnAtIntervals) {
   }
 }
 
+TEST_F(TankDamage, AWreckLeavesTheItemThatItTouchesWhereItLies) {
+  auto& fire = Add<TFireSprite>();
+  fire.SetSide(ComputerSide);
+  fire.Place({10, 10});
+  Move(10);
+  TTankSprite& tank = Player();
+  tank.SetLife(1);
+  auto& cookie = Add<TCookieSprite>(160, 160, 30);
+  cookie.SetKind(TCookieKind::Score2000);
+  cookie.Collidable = true;
+  tank.Collision();
+  ASSERT_TRUE(tank.Dying);
+  EXPECT_TRUE(cookie.Collidable);
+  EXPECT_EQ(State.GetScore(1), 0);
+}
+
 TEST_F(TankDamage, ExplodesWhereItStoodWhenItDrivesToItsDeath) {
   auto& fire = Add<TFireSprite>();
   fire.Place({11, 10});

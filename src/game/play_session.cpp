@@ -15,11 +15,7 @@ constexpr TDXPlayGuid GameApplication = {0x54, 0x61, 0x72, 0x6E, 0x76, 0x69, 0x6
 }  // namespace
 
 TPlaySessionOfGame::TPlaySessionOfGame() : FPlay(GameApplication) {
-  FPlay.Wizard = [](TDXPlay& play) {
-    TDXPlayForm form(play);
-    form.exec();
-    return form.Tag() == 1;
-  };
+  FPlay.Wizard = RunDXPlayForm;
 }
 
 bool TPlaySessionOfGame::Open() {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/input/dx_input.h"
+#include "world/state/difficulty.h"
 
 namespace tarnvik {
 
@@ -34,7 +35,7 @@ int ShadowSteps(int shadowAlpha);
 // A new record holds the defaults.
 struct TOptionData {
   int Credit = 10;
-  int Difficulty = 2;
+  int Difficulty = DefaultDifficulty;
   bool DoDrawEx = true;  // blended head-up display
   bool ShowFPS = false;
   bool MoveMode = false;  // at most 100 frames a second

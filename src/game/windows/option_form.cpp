@@ -32,7 +32,6 @@ namespace {
 
 constexpr int NameEditLength = 14;
 constexpr int CreditDigits = 2;
-constexpr int DefaultDifficultyIndex = 2;
 constexpr const char* DifficultyNames[] = {"极容易", "容易", "中等", "困难", "极困难"};
 
 QLabel* Note(QWidget* parent, const char* text) {
@@ -161,10 +160,10 @@ QWidget* TfmOption::MakeOptionPage() {
     rgDifficult->addButton(item, index);
     difficultyLayout->addWidget(item);
   }
-  rgDifficult->button(DefaultDifficultyIndex)->setChecked(true);
+  rgDifficult->button(TOptionData{}.Difficulty)->setChecked(true);
 
   udCreditCount = new TStepSpinBox(page, CreditRange.Min, CreditRange.Max, CreditDigits);
-  udCreditCount->setValue(10);
+  udCreditCount->setValue(TOptionData{}.Credit);
   edPlayer1 = NameEdit(page, "Player1");
   edPlayer2 = NameEdit(page, "Player2");
   auto* fields = new QFormLayout;

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "base/animation.h"
 #include "base/rounding.h"
 #include "engine/sprite_engine.h"
 
@@ -75,19 +76,7 @@ std::size_t TImageSprite::GetDrawLook() const {
 }
 
 void TImageSprite::DoMove(int moveCount) {
-  AnimPos += moveCount * AnimSpeed;
-  if (AnimLooped) {
-    AnimPos = AnimCount > 0 ? FloatMod(AnimPos, AnimCount) : 0;
-    return;
-  }
-  if (AnimPos >= AnimCount) {
-    AnimPos = AnimCount - 1;
-    AnimSpeed = 0;
-  }
-  if (AnimPos < 0) {
-    AnimPos = 0;
-    AnimSpeed = 0;
-  }
+  StepAnimation(AnimPos, AnimSpeed, AnimCount, AnimLooped, moveCount);
 }
 
 void TImageSprite::DoDraw() {

@@ -1,5 +1,6 @@
 #include "editor/sprites/image_sprite.h"
 
+#include "base/animation.h"
 #include "base/rounding.h"
 #include "platform/graphics/image_list.h"
 
@@ -15,19 +16,7 @@ void TImageSprite::SetImage(const tarnvik::TPictureCollectionItem& item) {
 }
 
 void TImageSprite::DoMove(int moveCount) {
-  AnimPos += AnimSpeed * moveCount;
-  if (AnimLooped) {
-    AnimPos = AnimCount > 0 ? tarnvik::FloatMod(AnimPos, AnimCount) : 0;
-    return;
-  }
-  if (AnimPos >= AnimCount) {
-    AnimPos = AnimCount - 1;
-    AnimSpeed = 0;
-  }
-  if (AnimPos < 0) {
-    AnimPos = 0;
-    AnimSpeed = 0;
-  }
+  tarnvik::StepAnimation(AnimPos, AnimSpeed, AnimCount, AnimLooped, moveCount);
 }
 
 TRect TImageSprite::GetBoundsRect() const {

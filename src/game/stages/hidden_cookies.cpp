@@ -39,12 +39,7 @@ void THiddenCookies::WallChanged(TPoint cell) {
   for (int index = 0; index < LocalPlayerCount; ++index) {
     if (FCookieCell[index] != cell) continue;
     FCookieCell[index].reset();
-    const int x = (FWorld.Random(FieldWidth - 2) * 2 + 3) * CellSize / 2;
-    const int y = (FWorld.Random(FieldHeight - 2) * 2 + 3) * CellSize / 2;
-    auto& cookie = FWorld.Engine.Add<TCookieSprite>(FWorld, x, y, Blinks);
-    cookie.SetKind(CookieKind[index]);
-    cookie.X = cell.X * CellSize;
-    cookie.Y = cell.Y * CellSize;
+    ThrowCookie(FWorld, CookieKind[index], cell.X * CellSize, cell.Y * CellSize, Blinks);
     FWorld.PlaySound(TSound::HitWall2);
   }
 }

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "stage/chips.h"
 #include "world/animation/string_sprite.h"
 #include "world/items/cookie_effects.h"
 #include "world/tanks/tank_sprite.h"
@@ -170,8 +171,9 @@ void TCookieSprite::ShowName(bool fromRight) {
 }
 
 void ThrowCookie(TWorld& world, TCookieKind kind, double x, double y, int blinks) {
-  const int targetX = (world.Random(38) * 2 + 3) * 8;
-  const int targetY = (world.Random(28) * 2 + 3) * 8;
+  // X is drawn before Y: seeded games depend on the order.
+  const int targetX = (world.Random(FieldWidth - 2) * 2 + 3) * (CellSize / 2);
+  const int targetY = (world.Random(FieldHeight - 2) * 2 + 3) * (CellSize / 2);
   auto& cookie = world.Engine.Add<TCookieSprite>(world, targetX, targetY, blinks);
   cookie.SetKind(kind);
   cookie.X = x;

@@ -114,38 +114,40 @@ TRect TMineClient::GetBoundsRect() const {
 }
 
 void TMineClient::Clear() {
-  FCells.fill({});
+  FCells.Clear();
 }
 
 void TMineClient::SetState(int x, int y, int state) {
-  if (x < 0 || x >= MapWidth || y < 0 || y >= MapHeight) return;
-  TCell& cell = FCells[Index(x, y)];
+  TMineCell cell = FCells.Get(x, y);
   cell.State = state < 0 ? -1 : state;
   if (state < 0) cell.AnimPos = 0;
+  FCells.Set(x, y, cell);
 }
 
 void TMineClient::SetAlpha(int x, int y, int alpha) {
-  if (x < 0 || x >= MapWidth || y < 0 || y >= MapHeight) return;
-  FCells[Index(x, y)].Alpha = alpha;
+  TMineCell cell = FCells.Get(x, y);
+  cell.Alpha = alpha;
+  FCells.Set(x, y, cell);
 }
 
 int TMineClient::CellFrame(int x, int y) const {
-  const TCell& cell = FCells.at(Index(x, y));
+  const TMineCell cell = FCells.Get(x, y);
   return Trunc(cell.AnimPos) + 4 * cell.State;
 }
 
 void TMineClient::DoMove(int moveCount) {
   for (int x = FirstMineCell; x <= LastMineColumn; ++x) {
     for (int y = FirstMineCell; y <= LastMineRow; ++y) {
-      TCell& cell = FCells[Index(x, y)];
+      TMineCell cell = FCells.Get(x, y);
       if (cell.State < 0) continue;
       const bool fading = Trunc(cell.AnimPos) < 3;
       if (cell.State < 3) {
         if (fading) cell.AnimPos += moveCount * FadeSpeed;
-        continue;
+      } else {
+        cell.AnimPos += moveCount * (fading ? FadeSpeed : LoopSpeed);
+        if (Trunc(cell.AnimPos) >= 8) cell.AnimPos -= 4;
       }
-      cell.AnimPos += moveCount * (fading ? FadeSpeed : LoopSpeed);
-      if (Trunc(cell.AnimPos) >= 8) cell.AnimPos -= 4;
+      FCells.Set(x, y, cell);
     }
   }
 }
@@ -156,7 +158,7 @@ void TMineClient::DoDraw() {
   const TPictureCollectionItem& picture = FWorld.Image(TImage::Mine);
   for (int x = FirstMineCell; x <= LastMineColumn; ++x) {
     for (int y = FirstMineCell; y <= LastMineRow; ++y) {
-      const TCell& cell = FCells[Index(x, y)];
+      const TMineCell cell = FCells.Get(x, y);
       if (cell.State < 0 || cell.Alpha <= 0) continue;
       const int frame = CellFrame(x, y);
       if (!picture.HasPattern(frame)) continue;

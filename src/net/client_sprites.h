@@ -1,11 +1,9 @@
 // What a client draws in place of the host's sprites: the host's record lists, and the mines of the map.
 #pragma once
 
-#include <array>
-
 #include "engine/sprite.h"
 #include "net/net_records.h"
-#include "stage/chips.h"
+#include "world/map/grid.h"
 
 namespace tarnvik {
 
@@ -33,6 +31,13 @@ class TClientSprite : public TSprite {
   TLayer FLayer;
 };
 
+// What the client knows of the mine on one cell; no mine there while State is below 0.
+struct TMineCell {
+  int State = -1;
+  int Alpha = 0;
+  double AnimPos = 0;
+};
+
 class TMineClient : public TSprite {
  public:
   static constexpr double FadeSpeed = 0.01;  // patterns per millisecond
@@ -45,23 +50,16 @@ class TMineClient : public TSprite {
   void SetState(int x, int y, int state);
   void SetAlpha(int x, int y, int alpha);
   int CellFrame(int x, int y) const;
-  int State(int x, int y) const { return FCells.at(Index(x, y)).State; }
-  double AnimPos(int x, int y) const { return FCells.at(Index(x, y)).AnimPos; }
+  int State(int x, int y) const { return FCells.Get(x, y).State; }
+  double AnimPos(int x, int y) const { return FCells.Get(x, y).AnimPos; }
 
   TRect GetBoundsRect() const override;
   void DoMove(int moveCount) override;
   void DoDraw() override;
 
  private:
-  struct TCell {
-    int State = -1;
-    int Alpha = 0;
-    double AnimPos = 0;
-  };
-  static std::size_t Index(int x, int y) { return static_cast<std::size_t>(x * MapHeight + y); }
-
   TWorld& FWorld;
-  std::array<TCell, std::size_t{MapWidth} * MapHeight> FCells{};
+  TGrid<TMineCell> FCells;
 };
 
 }  // namespace tarnvik

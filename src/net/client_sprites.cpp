@@ -5,6 +5,7 @@
 #include "base/rounding.h"
 #include "engine/sprite_engine.h"
 #include "net/msg_client.h"
+#include "stage/chips.h"
 #include "world/animation/string_sprite.h"
 #include "world/world.h"
 
@@ -14,8 +15,8 @@ namespace {
 
 // The mines of the last column and row lie half off the field and are never shown.
 constexpr int FirstMineCell = 1;
-constexpr int LastMineColumn = 39;
-constexpr int LastMineRow = 29;
+constexpr int LastMineColumn = FieldWidth - 1;
+constexpr int LastMineRow = FieldHeight - 1;
 
 TRect WholeSurface(const TSprite& sprite) {
   return sprite.Engine() ? sprite.Engine()->SurfaceRect() : TRect{};
@@ -162,12 +163,12 @@ void TMineClient::DoDraw() {
       if (cell.State < 0 || cell.Alpha <= 0) continue;
       const int frame = CellFrame(x, y);
       if (!picture.HasPattern(frame)) continue;
-      const int left = 16 * x - 8;
-      const int top = 16 * y - 8;
+      const int left = CellSize * x - CellSize / 2;
+      const int top = CellSize * y - CellSize / 2;
       if (cell.Alpha >= 255) {
         picture.Draw(*surface, left, top, frame);
       } else {
-        picture.DrawAlpha(*surface, Bounds(left, top, 16, 16), frame, cell.Alpha);
+        picture.DrawAlpha(*surface, Bounds(left, top, CellSize, CellSize), frame, cell.Alpha);
       }
     }
   }

@@ -173,8 +173,8 @@ void TClientSide::DecodeEffects(int x, int y, std::uint8_t code) {
 }
 
 void TClientSide::LoadMap() {
-  for (int row = 0; row < MapRows; ++row) {
-    for (int column = 0; column < MapColumns; ++column) {
+  for (int row = 0; row < FieldHeight; ++row) {
+    for (int column = 0; column < FieldWidth; ++column) {
       const int index = GridIndex(column, row);
       FWorld.GroundMap.SetChip(column + 1, row + 1, SignedChip(FMsgClient.GroundGrid()[index]));
       FWorld.WallMap.SetChip(column + 1, row + 1, SignedChip(FMsgClient.WallGrid()[index]));
@@ -182,8 +182,8 @@ void TClientSide::LoadMap() {
   }
   FWorld.GroundMap.SetLayer(GroundFireLayer);
   FWorld.WallMap.SetLayer(WallFireLayer);
-  for (int row = 0; row < MapRows; ++row) {
-    for (int column = 0; column < MapColumns; ++column) {
+  for (int row = 0; row < FieldHeight; ++row) {
+    for (int column = 0; column < FieldWidth; ++column) {
       DecodeEffects(column + 1, row + 1, FMsgClient.FireGrid()[GridIndex(column, row)]);
     }
   }
@@ -194,7 +194,7 @@ void TClientSide::LoadMap() {
 // Values from the wire name only cells of the field; anything else is ignored.
 void TClientSide::UpdateMap() {
   for (const TChangeRecord& change : FMsgClient.MapChanges()) {
-    if (change.X >= MapColumns || change.Y >= MapRows) continue;
+    if (change.X >= FieldWidth || change.Y >= FieldHeight) continue;
     const int x = change.X + 1;
     const int y = change.Y + 1;
     if (change.Value == GroundEmptied) {
@@ -209,7 +209,8 @@ void TClientSide::UpdateMap() {
   FWorld.GroundMap.SetLayer(GroundFireLayer);
   FWorld.WallMap.SetLayer(WallFireLayer);
   for (const TChangeRecord& change : FMsgClient.FireChanges()) {
-    if (change.X < MapColumns && change.Y < MapRows) DecodeEffects(change.X + 1, change.Y + 1, change.Value);
+    if (change.X < FieldWidth && change.Y < FieldHeight)
+      DecodeEffects(change.X + 1, change.Y + 1, change.Value);
   }
   FWorld.GroundMap.SetLayer(ChipLayer);
   FWorld.WallMap.SetLayer(ChipLayer);

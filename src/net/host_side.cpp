@@ -126,8 +126,8 @@ void THostSide::FillPictures() {
 
 void THostSide::FillMapData() {
   TMsgServer& server = *FMsgServer;
-  for (int row = 0; row < MapRows; ++row) {
-    for (int column = 0; column < MapColumns; ++column) {
+  for (int row = 0; row < FieldHeight; ++row) {
+    for (int column = 0; column < FieldWidth; ++column) {
       const int index = GridIndex(column, row);
       server.GroundGrid[index] = LowByte(ChipAt(FWorld.GroundMap, column + 1, row + 1));
       server.WallGrid[index] = LowByte(ChipAt(FWorld.WallMap, column + 1, row + 1));
@@ -148,8 +148,8 @@ void THostSide::FillMapChanges() {
     server.Add_MapChange({static_cast<std::uint8_t>(column), static_cast<std::uint8_t>(row),
                           chip < 0 ? empty : LowByte(chip)});
   };
-  for (int row = 0; row < MapRows; ++row) {
-    for (int column = 0; column < MapColumns; ++column) {
+  for (int row = 0; row < FieldHeight; ++row) {
+    for (int column = 0; column < FieldWidth; ++column) {
       const int index = GridIndex(column, row);
       compare(FWorld.GroundMap, server.GroundGrid[index], column, row, GroundEmptied);
       compare(FWorld.WallMap, server.WallGrid[index], column, row, WallEmptied);

@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "stage/chips.h"
+
 namespace tarnvik {
 
 enum TMsgKind : std::uint8_t {
@@ -31,13 +33,11 @@ inline constexpr int ListCapacity = 200;
 inline constexpr int TextSlotCount = 2024;
 inline constexpr int TextLength = 32;  // of a table text
 inline constexpr int PictureNameLength = 63;
-inline constexpr int MapColumns = 40;
-inline constexpr int MapRows = 30;
-inline constexpr int GridSize = MapColumns * MapRows;
+inline constexpr int GridSize = FieldWidth * FieldHeight;
 
 // A grid byte of the map messages: column by column.
 constexpr int GridIndex(int column, int row) {
-  return column * MapRows + row;
+  return column * FieldHeight + row;
 }
 
 // What the host lets one player do.

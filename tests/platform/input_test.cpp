@@ -5,7 +5,7 @@
 #include <QKeyEvent>
 #include <QWidget>
 
-#include "platform/forms/keys.h"
+#include "platform/input/keys.h"
 #include "platform/input/system_input.h"
 
 namespace tarnvik {

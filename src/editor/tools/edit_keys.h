@@ -2,7 +2,7 @@
 #pragma once
 
 #include "editor/tools/tools.h"
-#include "platform/forms/keys.h"
+#include "platform/input/keys.h"
 
 namespace karto {
 

@@ -7,8 +7,8 @@
 #include "editor/sprites/dx_sprite_engine.h"
 #include "editor/windows/tool_form.h"
 #include "platform/forms/dx_timer.h"
-#include "platform/forms/keys.h"
 #include "platform/graphics/dx_draw.h"
+#include "platform/input/keys.h"
 
 namespace karto {
 

@@ -12,9 +12,9 @@
 #include "game/windows/option_form.h"
 #include "platform/forms/application.h"
 #include "platform/forms/guard.h"
-#include "platform/forms/keys.h"
 #include "platform/forms/message_box.h"
 #include "platform/forms/plain_text.h"
+#include "platform/input/keys.h"
 
 namespace tarnvik {
 

@@ -8,9 +8,9 @@
 #include <algorithm>
 
 #include "game/windows/key_names.h"
-#include "platform/forms/keys.h"
 #include "platform/forms/plain_text.h"
 #include "platform/forms/step_spin_box.h"
+#include "platform/input/keys.h"
 
 namespace tarnvik {
 namespace {

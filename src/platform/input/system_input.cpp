@@ -1,7 +1,7 @@
 #include "platform/input/system_input.h"
 
-#include "platform/forms/keys.h"
 #include "platform/input/joysticks.h"
+#include "platform/input/keys.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "platform/forms/keys.h"
+#include "platform/input/keys.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>

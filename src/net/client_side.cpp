@@ -137,7 +137,7 @@ void TClientSide::Frame() {
       TDXInput* slot = FWorld.GameState.GetInput(player);
       if (!slot || !(player == 1 ? rights.JoinP1 : rights.JoinP2)) continue;
       slot->Update();
-      input |= static_cast<std::uint16_t>(slot->States.Bits() << (player == 1 ? 0 : 8));
+      input |= InputWordPart(player, slot->States);
     }
     SendToHost(FMsgClient.BuildInput(input));
   }

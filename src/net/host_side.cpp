@@ -285,7 +285,7 @@ void THostSide::ApplyOwnInput() {
     // Read into a copy: the slot's states may be a remote player's.
     TDXInput own = *slot;
     own.Update();
-    input |= static_cast<std::uint16_t>(own.States.Bits() << (player == 1 ? 0 : 8));
+    input |= InputWordPart(player, own.States);
   }
   ApplyPlayerInput(*local, input);
 }
@@ -298,12 +298,12 @@ void THostSide::ApplyPlayerInput(const TDXPlayPlayer& from, std::uint16_t input)
     if (!(player == 1 ? rights.JoinP1 : rights.JoinP2)) continue;
     TDXInput* slot = state.GetInput(player);
     if (!slot) continue;
-    const unsigned bits = player == 1 ? input & 0xFF : input >> 8;
+    const TInputStates states = PlayerInput(input, player);
     const TRemotePlayer owner = state.GetRemotePlayer(player);
     if (owner == static_cast<std::uint32_t>(from.ID)) {
-      slot->States = TInputStates::FromBits(bits);
+      slot->States = states;
     } else if (!owner) {
-      slot->States = TInputStates::FromBits(bits);
+      slot->States = states;
       if (FGame.FireButton(player)) {
         state.SetRemotePlayer(player, static_cast<std::uint32_t>(from.ID));
         state.SetName(player, std::string_view(from.Name).substr(0, MaxSlotName));

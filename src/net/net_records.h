@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/input/dx_input.h"
 #include "stage/chips.h"
 
 namespace tarnvik {
@@ -130,5 +131,13 @@ struct TFrameLists {
   TRecordList<TSpriteRecord> FGSprites{"Add_FGSprite"};
   TRecordList<std::uint16_t> Sounds{"Add_SoundData"};
 };
+
+// The word of an input message: player 1's six buttons in the low byte, player 2's in the high one.
+constexpr std::uint16_t InputWordPart(int player, TInputStates states) {
+  return static_cast<std::uint16_t>(states.Bits() << (player == 1 ? 0 : 8));
+}
+constexpr TInputStates PlayerInput(std::uint16_t word, int player) {
+  return TInputStates::FromBits(player == 1 ? word & 0xFFU : word >> 8U);
+}
 
 }  // namespace tarnvik

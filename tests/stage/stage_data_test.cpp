@@ -12,8 +12,8 @@ void Put(TBytes& record, std::size_t offset, const TBytes& bytes) {
 }
 
 TBytes RecordWithEmptyMaps() {
-  TBytes record(1200, 0);
-  record.resize(6000, 0xFF);
+  TBytes record(6000, 0xFF);
+  std::fill_n(record.begin(), 1200, 0);
   return record;
 }
 

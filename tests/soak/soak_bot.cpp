@@ -1,8 +1,12 @@
 #include "soak/soak_bot.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <deque>
 #include <limits>
+#include <optional>
+#include <vector>
 
 #include "stage/chips.h"
 #include "world/arms/flag_sprite.h"
@@ -40,6 +44,88 @@ const TTankSprite* NearestEnemy(TWorld& world, const TTankSprite& own) {
     }
   }
   return nearest;
+}
+
+// Whether a shot between the two blocks (2 x 2 cells, in one row or column) meets only walls that a shot
+// breaks at once.
+bool OnMap(TPoint cell) {
+  return cell.X >= 0 && cell.Y >= 0 && cell.X < MapWidth && cell.Y < MapHeight;
+}
+
+bool ClearLine(TWorld& world, TPoint from, TPoint to) {
+  if (!OnMap(from) || !OnMap(to) || (from.X != to.X && from.Y != to.Y)) return false;
+  const TPoint step{to.X > from.X ? 1 : (to.X < from.X ? -1 : 0),
+                    to.Y > from.Y ? 1 : (to.Y < from.Y ? -1 : 0)};
+  for (TPoint at = from; at != to; at = {at.X + step.X, at.Y + step.Y}) {
+    for (const TPoint lane : {TPoint{0, 0}, TPoint{step.Y != 0, step.X != 0}}) {
+      const int chip = world.WallMap.GetChip(at.X + lane.X, at.Y + lane.Y);
+      if (IsWall(chip) && !IsBrick(chip)) return false;
+    }
+  }
+  return true;
+}
+
+// A live enemy in the bot's row or column with a clear line to it, and the way to face it.
+const TTankSprite* EnemyInLine(TWorld& world, const TTankSprite& own, TDirection& toward) {
+  for (int i = 0, count = world.GameState.TankCount(); i < count; ++i) {
+    const TTankSprite& tank = world.GameState.Tanks(i);
+    if (!IsLiveEnemy(tank)) continue;
+    const double dx = tank.X - own.X;
+    const double dy = tank.Y - own.Y;
+    if (std::abs(dx) >= InLine && std::abs(dy) >= InLine) continue;
+    const TPoint from = own.Cell();
+    const TPoint to = tank.Cell();
+    if (!ClearLine(world, from, std::abs(dx) < InLine ? TPoint{from.X, to.Y} : TPoint{to.X, from.Y}))
+      continue;
+    toward = std::abs(dx) < InLine ? (dy < 0 ? TDirection::Up : TDirection::Down)
+                                   : (dx < 0 ? TDirection::Left : TDirection::Right);
+    return &tank;
+  }
+  return nullptr;
+}
+
+// The first step on the shortest drive to a block from which some live enemy can be shot, as a player who
+// knows the field would take it: around water and walls, to a row or column with a clear line.
+std::optional<TDirection> TowardFiringSpot(TWorld& world, const TTankSprite& own) {
+  std::vector<TPoint> enemies;
+  for (int i = 0, count = world.GameState.TankCount(); i < count; ++i) {
+    const TTankSprite& tank = world.GameState.Tanks(i);
+    if (IsLiveEnemy(tank)) enemies.push_back(tank.Cell());
+  }
+  if (enemies.empty()) return std::nullopt;
+  const auto passable = [&](TPoint block) {
+    return block.X >= 1 && block.Y >= 1 && block.X < FieldWidth && block.Y < FieldHeight &&
+           own.CanPass(block) && own.CanPass({block.X + 1, block.Y}) && own.CanPass({block.X, block.Y + 1}) &&
+           own.CanPass({block.X + 1, block.Y + 1});
+  };
+  const auto firingSpot = [&](TPoint block) {
+    return std::ranges::any_of(enemies, [&](TPoint enemy) {
+      return (enemy.X == block.X || enemy.Y == block.Y) && ClearLine(world, block, enemy);
+    });
+  };
+  // The first step of the way to each block reached.
+  std::array<std::array<int, MapHeight>, MapWidth> first{};
+  for (auto& column : first) column.fill(-1);
+  const TPoint start = own.Cell();
+  if (!OnMap(start)) return std::nullopt;
+  first[static_cast<std::size_t>(start.X)][static_cast<std::size_t>(start.Y)] = DirectionCount;
+  std::deque<TPoint> queue{start};
+  while (!queue.empty()) {
+    const TPoint block = queue.front();
+    queue.pop_front();
+    const int way = first[static_cast<std::size_t>(block.X)][static_cast<std::size_t>(block.Y)];
+    if (block != start && firingSpot(block)) return ToDirection(way);
+    for (int d = 0; d < DirectionCount; ++d) {
+      const TPoint next{block.X + Directions[static_cast<std::size_t>(d)].X,
+                        block.Y + Directions[static_cast<std::size_t>(d)].Y};
+      if (!passable(next)) continue;
+      int& seen = first[static_cast<std::size_t>(next.X)][static_cast<std::size_t>(next.Y)];
+      if (seen >= 0) continue;
+      seen = block == start ? d : way;
+      queue.push_back(next);
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -89,9 +175,16 @@ TInputStates TSoakBot::Battle(TWorld& world, const TTankSprite& own) {
   bool aimed = false;
   // One who is leaving gives the stage up: idle tanks may wait for ever where the enemies do not come.
   const TSprite* target = Away ? static_cast<const TSprite*>(world.GameState.Flag) : NearestEnemy(world, own);
+  TDirection toward = heading;
+  std::optional<TDirection> way;
   if (FWanderTurns > 0) {
     --FWanderTurns;
     heading = FWander;
+  } else if (!Away && EnemyInLine(world, own, toward)) {
+    heading = toward;
+    aimed = true;
+  } else if (!Away && (way = TowardFiringSpot(world, own))) {
+    heading = *way;
   } else if (target) {
     const double dx = target->X - own.X;
     const double dy = target->Y - own.Y;

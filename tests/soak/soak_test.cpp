@@ -311,12 +311,13 @@ class TSoak {
     return text;
   }
 
-  // The last picture of a stage that does not end, beside the test, to be looked at.
+  // The last picture of a stage that does not end, beside the test program, to be looked at.
   void KeepPicture() {
-    const std::string name =
+    const std::filesystem::path file =
+        std::filesystem::path(TARNVIK_BIN_DIR) /
         Format("soak-stuck-%s.png", testing::UnitTest::GetInstance()->current_test_info()->name());
-    FHost.Surface.Image().save(QString::fromStdString(name));
-    std::cout << "soak: the stage's last picture is " << (std::filesystem::current_path() / name) << "\n";
+    FHost.Surface.Image().save(QString::fromStdString(file.string()));
+    std::cout << "soak: the stage's last picture is " << file << "\n";
   }
 
   void ExpectNoErrors(TMachine& machine, const char* who) {

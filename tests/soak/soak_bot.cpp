@@ -10,6 +10,7 @@
 
 #include "stage/chips.h"
 #include "world/arms/flag_sprite.h"
+#include "world/map/grid.h"
 #include "world/tanks/tank_sprite.h"
 #include "world/world.h"
 
@@ -31,31 +32,39 @@ bool IsLiveEnemy(const TTankSprite& tank) {
   return tank.Side == ComputerSide && !tank.Dying && !tank.IsDead() && tank.HasAppeared();
 }
 
-const TTankSprite* NearestEnemy(TWorld& world, const TTankSprite& own) {
-  const TTankSprite* nearest = nullptr;
-  double best = std::numeric_limits<double>::max();
+std::vector<const TTankSprite*> LiveEnemies(TWorld& world) {
+  std::vector<const TTankSprite*> enemies;
   for (int i = 0, count = world.GameState.TankCount(); i < count; ++i) {
     const TTankSprite& tank = world.GameState.Tanks(i);
-    if (!IsLiveEnemy(tank)) continue;
-    const double distance = std::abs(tank.X - own.X) + std::abs(tank.Y - own.Y);
+    if (IsLiveEnemy(tank)) enemies.push_back(&tank);
+  }
+  return enemies;
+}
+
+const TTankSprite* NearestEnemy(const std::vector<const TTankSprite*>& enemies, const TTankSprite& own) {
+  const TTankSprite* nearest = nullptr;
+  double best = std::numeric_limits<double>::max();
+  for (const TTankSprite* tank : enemies) {
+    const double distance = std::abs(tank->X - own.X) + std::abs(tank->Y - own.Y);
     if (distance < best) {
       best = distance;
-      nearest = &tank;
+      nearest = tank;
     }
   }
   return nearest;
 }
 
+// The grid of first steps below; a cell's value is the direction plus one, 0 where no way has come yet.
+using TFirstSteps = TGrid<int>;
+constexpr int StartStep = DirectionCount + 1;
+
 // Whether a shot between the two blocks (2 x 2 cells, in one row or column) meets only walls that a shot
 // breaks at once.
-bool OnMap(TPoint cell) {
-  return cell.X >= 0 && cell.Y >= 0 && cell.X < MapWidth && cell.Y < MapHeight;
-}
-
 bool ClearLine(TWorld& world, TPoint from, TPoint to) {
-  if (!OnMap(from) || !OnMap(to) || (from.X != to.X && from.Y != to.Y)) return false;
-  const TPoint step{to.X > from.X ? 1 : (to.X < from.X ? -1 : 0),
-                    to.Y > from.Y ? 1 : (to.Y < from.Y ? -1 : 0)};
+  if (!TFirstSteps::Contains(from.X, from.Y) || !TFirstSteps::Contains(to.X, to.Y) ||
+      (from.X != to.X && from.Y != to.Y))
+    return false;
+  const TPoint step{std::clamp(to.X - from.X, -1, 1), std::clamp(to.Y - from.Y, -1, 1)};
   for (TPoint at = from; at != to; at = {at.X + step.X, at.Y + step.Y}) {
     for (const TPoint lane : {TPoint{0, 0}, TPoint{step.Y != 0, step.X != 0}}) {
       const int chip = world.WallMap.GetChip(at.X + lane.X, at.Y + lane.Y);
@@ -66,62 +75,54 @@ bool ClearLine(TWorld& world, TPoint from, TPoint to) {
 }
 
 // A live enemy in the bot's row or column with a clear line to it, and the way to face it.
-const TTankSprite* EnemyInLine(TWorld& world, const TTankSprite& own, TDirection& toward) {
-  for (int i = 0, count = world.GameState.TankCount(); i < count; ++i) {
-    const TTankSprite& tank = world.GameState.Tanks(i);
-    if (!IsLiveEnemy(tank)) continue;
-    const double dx = tank.X - own.X;
-    const double dy = tank.Y - own.Y;
+const TTankSprite* EnemyInLine(TWorld& world, const std::vector<const TTankSprite*>& enemies,
+                               const TTankSprite& own, TDirection& toward) {
+  for (const TTankSprite* tank : enemies) {
+    const double dx = tank->X - own.X;
+    const double dy = tank->Y - own.Y;
     if (std::abs(dx) >= InLine && std::abs(dy) >= InLine) continue;
     const TPoint from = own.Cell();
-    const TPoint to = tank.Cell();
+    const TPoint to = tank->Cell();
     if (!ClearLine(world, from, std::abs(dx) < InLine ? TPoint{from.X, to.Y} : TPoint{to.X, from.Y}))
       continue;
     toward = std::abs(dx) < InLine ? (dy < 0 ? TDirection::Up : TDirection::Down)
                                    : (dx < 0 ? TDirection::Left : TDirection::Right);
-    return &tank;
+    return tank;
   }
   return nullptr;
 }
 
 // The first step on the shortest drive to a block from which some live enemy can be shot, as a player who
 // knows the field would take it: around water and walls, to a row or column with a clear line.
-std::optional<TDirection> TowardFiringSpot(TWorld& world, const TTankSprite& own) {
-  std::vector<TPoint> enemies;
-  for (int i = 0, count = world.GameState.TankCount(); i < count; ++i) {
-    const TTankSprite& tank = world.GameState.Tanks(i);
-    if (IsLiveEnemy(tank)) enemies.push_back(tank.Cell());
-  }
-  if (enemies.empty()) return std::nullopt;
+std::optional<TDirection> TowardFiringSpot(TWorld& world, const std::vector<const TTankSprite*>& enemies,
+                                           const TTankSprite& own) {
+  const TPoint start = own.Cell();
+  if (enemies.empty() || !TFirstSteps::Contains(start.X, start.Y)) return std::nullopt;
   const auto passable = [&](TPoint block) {
     return block.X >= 1 && block.Y >= 1 && block.X < FieldWidth && block.Y < FieldHeight &&
            own.CanPass(block) && own.CanPass({block.X + 1, block.Y}) && own.CanPass({block.X, block.Y + 1}) &&
            own.CanPass({block.X + 1, block.Y + 1});
   };
+  std::vector<TPoint> targets;
+  for (const TTankSprite* enemy : enemies) targets.push_back(enemy->Cell());
   const auto firingSpot = [&](TPoint block) {
-    return std::ranges::any_of(enemies, [&](TPoint enemy) {
-      return (enemy.X == block.X || enemy.Y == block.Y) && ClearLine(world, block, enemy);
+    return std::ranges::any_of(targets, [&](TPoint cell) {
+      return (cell.X == block.X || cell.Y == block.Y) && ClearLine(world, block, cell);
     });
   };
-  // The first step of the way to each block reached.
-  std::array<std::array<int, MapHeight>, MapWidth> first{};
-  for (auto& column : first) column.fill(-1);
-  const TPoint start = own.Cell();
-  if (!OnMap(start)) return std::nullopt;
-  first[static_cast<std::size_t>(start.X)][static_cast<std::size_t>(start.Y)] = DirectionCount;
+  TFirstSteps first;
+  first.Set(start.X, start.Y, StartStep);
   std::deque<TPoint> queue{start};
   while (!queue.empty()) {
     const TPoint block = queue.front();
     queue.pop_front();
-    const int way = first[static_cast<std::size_t>(block.X)][static_cast<std::size_t>(block.Y)];
-    if (block != start && firingSpot(block)) return ToDirection(way);
+    const int way = first.Get(block.X, block.Y);
+    if (block != start && firingSpot(block)) return ToDirection(way - 1);
     for (int d = 0; d < DirectionCount; ++d) {
       const TPoint next{block.X + Directions[static_cast<std::size_t>(d)].X,
                         block.Y + Directions[static_cast<std::size_t>(d)].Y};
-      if (!passable(next)) continue;
-      int& seen = first[static_cast<std::size_t>(next.X)][static_cast<std::size_t>(next.Y)];
-      if (seen >= 0) continue;
-      seen = block == start ? d : way;
+      if (!passable(next) || first.Get(next.X, next.Y) != 0) continue;
+      first.Set(next.X, next.Y, block == start ? d + 1 : way);
       queue.push_back(next);
     }
   }
@@ -174,16 +175,18 @@ TInputStates TSoakBot::Battle(TWorld& world, const TTankSprite& own) {
   TDirection heading = own.Direction;
   bool aimed = false;
   // One who is leaving gives the stage up: idle tanks may wait for ever where the enemies do not come.
-  const TSprite* target = Away ? static_cast<const TSprite*>(world.GameState.Flag) : NearestEnemy(world, own);
+  const std::vector<const TTankSprite*> enemies = LiveEnemies(world);
+  const TSprite* target =
+      Away ? static_cast<const TSprite*>(world.GameState.Flag) : NearestEnemy(enemies, own);
   TDirection toward = heading;
   std::optional<TDirection> way;
   if (FWanderTurns > 0) {
     --FWanderTurns;
     heading = FWander;
-  } else if (!Away && EnemyInLine(world, own, toward)) {
+  } else if (!Away && EnemyInLine(world, enemies, own, toward)) {
     heading = toward;
     aimed = true;
-  } else if (!Away && (way = TowardFiringSpot(world, own))) {
+  } else if (!Away && (way = TowardFiringSpot(world, enemies, own))) {
     heading = *way;
   } else if (target) {
     const double dx = target->X - own.X;

@@ -58,8 +58,8 @@ TStageData DecodeStage(TByteSpan record) {
   stage.Caption = reader.ShortString(StageTextLength);
   stage.BG_Bitmap = reader.ShortString(StageTextLength);
   stage.BG_Color = reader.U32();
-  stage.BG_H_Tile = reader.U8() != 0;
-  stage.BG_V_Tile = reader.U8() != 0;
+  stage.BG_H_Tile = reader.U8();
+  stage.BG_V_Tile = reader.U8();
   reader.Skip(GapAfterTiling);
   for (std::uint16_t& count : stage.EnemyCount) {
     count = reader.U16();

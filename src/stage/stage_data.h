@@ -38,8 +38,10 @@ struct TStageData {
   std::string Caption;
   std::string BG_Bitmap;
   TColor BG_Color = DefaultStageColor;
-  bool BG_H_Tile = true;
-  bool BG_V_Tile = true;
+  // Tiling is on for any byte but 0. The byte is kept as it came, so that a stage passes through the editor
+  // unchanged.
+  std::uint8_t BG_H_Tile = 1;
+  std::uint8_t BG_V_Tile = 1;
   TEnemyCounts EnemyCount{};
   std::uint16_t MaxCount = 0;         // enemies on the field at once
   std::uint16_t LevelMask = 0;        // bit L: the stage is skipped at difficulty level L

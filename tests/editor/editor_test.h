@@ -3,11 +3,17 @@
 
 #include <gmock/gmock.h>
 
+#include <fmt/format.h>
+
 #include <QTemporaryDir>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
+#include <string>
 #include <vector>
 
+#include "editor/document/stage_document.h"
 #include "editor/tools/edit_keys.h"
 #include "platform/input/virtual_keys.h"
 
@@ -61,6 +67,38 @@ class TScratchFolder {
  private:
   std::filesystem::path FPrevious = std::filesystem::current_path();
   QTemporaryDir FFolder;
+};
+
+// Texts as their bytes in hexadecimal, since the odd ones are what a test looks for.
+inline void PrintTo(const TStageOptions& options, std::ostream* out) {
+  const auto bytes = [out](const std::string& text) {
+    for (const char byte : text) *out << fmt::format(" {:02X}", static_cast<unsigned char>(byte));
+    *out << ";";
+  };
+  *out << "caption";
+  bytes(options.StageCaption);
+  *out << " tiles " << int{options.BGHTile} << " " << int{options.BGVTile} << "; pictures";
+  bytes(options.BGBitmap);
+  bytes(options.SIBitmap);
+  *out << " colour " << options.BGColor << ", max " << options.MaxCount << ", counts";
+  for (const auto count : options.EnemyCount) *out << " " << count;
+}
+
+// What a stage file may hold though the editor would never write it: tiling bytes beyond 0 and 1, and
+// picture names that are no GBK text. The editor has to hand them on as they are.
+struct TOddBytes {
+  std::uint8_t TileH = 0;
+  std::uint8_t TileV = 0;
+  std::string BGBitmap;
+  std::string SIBitmap;
+};
+
+inline const std::vector<TOddBytes> OddBytes{
+    {0, 1, "\x81\x20", ""},
+    {1, 2, "\xFF", "\xB5\xD8.jpg"},
+    {2, 127, "\x81 .bmp", "\xFF"},
+    {127, 255, std::string(62, 'x') + "\xFF", "\x80"},
+    {255, 0, "in\\\xA1", std::string(62, 'y') + "\xB5"},
 };
 
 inline void WriteText(const std::filesystem::path& file, std::string_view text) {

@@ -1,3 +1,4 @@
+#include "base/format.h"
 #include "editor/document/random_stage.h"
 #include "editor/document/read_number.h"
 #include "editor/document/stage_caption.h"
@@ -42,6 +43,43 @@ TEST_F(StageStorage, TheStageFileKeepsAllButTheGameOnlyFields) {
   other.LoadStage(StageFileName);
   EXPECT_EQ(other.Options.StageCaption, "Random Stage");
   EXPECT_FALSE(other.History().CanUndo());
+}
+
+// Compares bytes, since a record that came back through the editor's types could hide a changed byte.
+TEST_F(StageStorage, OddBytesSurviveTheFileTheTextMapAndTheHistory) {
+  const TScratchFolder folder;
+  MakeRandomStage(Document);
+  for (const TOddBytes& odd : OddBytes) {
+    TStageData stage = Document.GetStageData();
+    stage.BG_Bitmap = odd.BGBitmap;
+    stage.SI_Bitmap = odd.SIBitmap;
+    TBytes record = EncodeStage(stage);
+    record[132] = odd.TileH;
+    record[133] = odd.TileV;
+    WriteText(StageFileName, AsText(record));
+
+    Document.StageNum = 0;
+    ASSERT_TRUE(Document.LoadFromStageFile(StageFileName));
+    Document.StageNum = 1;
+    ASSERT_TRUE(Document.SaveToStageFile(StageFileName));
+    const TBytes file = ReadFile(StageFileName).value();
+    EXPECT_EQ(TBytes(file.begin() + StageRecordSize, file.end()), record)
+        << int{odd.TileH} << " " << odd.BGBitmap;
+
+    const std::string text = SaveToText(Document);
+    EXPECT_THAT(text, HasSubstr(Format("\r\nBG_H_Tile=%d\r\nBG_V_Tile=%d\r\n", odd.TileH, odd.TileV)));
+    TStageDocument imported;
+    ASSERT_TRUE(LoadFromText(imported, text));
+    EXPECT_EQ(EncodeStage(imported.GetStageData()), record) << int{odd.TileH} << " " << odd.BGBitmap;
+
+    Document.SaveHistory();
+    Document.SetStageData(GetEmptyStageData());
+    Document.Undo();
+    EXPECT_EQ(EncodeStage(Document.GetStageData()), record);
+    Document.Redo();
+    Document.Undo();
+    EXPECT_EQ(EncodeStage(Document.GetStageData()), record);
+  }
 }
 
 TEST_F(StageStorage, AnEditorKilledWhileSavingLeavesTheStageFileOldOrNew) {
@@ -112,9 +150,10 @@ TEST_F(StageStorage, AnImportForgivesWhatIsMissing) {
   const TStageData before = Document.GetStageData();
   ASSERT_TRUE(LoadFromText(Document,
                            "hello [stage120]\ncaption=one\rCaption=two\nEnemyCount=3,-5,,$A\nBG_Color=$1\n"
+                           "BG_H_Tile=256\nBG_V_Tile=-2\n"
                            "FG03=19 zz 1a 1\n[end]MaxCount=4"));
   EXPECT_EQ(Document.StageNum, 99);
-  TStageOptions expected{"one", 4, {3, 5, 0, 10}, 0x102028};
+  TStageOptions expected{"one", 4, {3, 5, 0, 10}, 0x102028, 1, 0};
   expected.EnemyCount[16] = 8;
   EXPECT_EQ(Document.Options, expected);
   EXPECT_THAT(Objects(0, 3, 5), ElementsAre(24, -1, 25, -1, -1));

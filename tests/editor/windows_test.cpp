@@ -195,12 +195,33 @@ TEST_F(EditorWindows, TextMapsGoThroughFiles) {
   EXPECT_EQ(Form.Document().Options, exported);
 }
 
-TEST(OptionDialog, GivesBackWhatItWasGiven) {
-  TStageOptions options{"X\x80Y", 7, {1, 2, 150}, 0x80123456, false, true, "\xB5\xD8.jpg", "in.jpg"};
-  options.EnemyCount[20] = 4;
-  const TfmOption dialog(options, nullptr);
-  EXPECT_EQ(Control<QPlainTextEdit>(dialog, "mmCaption").toPlainText().toStdString(), "X\nY");
-  EXPECT_EQ(dialog.Options(), options);
+// A field that the user leaves alone keeps its stored bytes; one that the user changes takes what is shown.
+TEST(OptionDialog, GivesBackWhatItWasGivenUntilTheUserChangesIt) {
+  for (const TOddBytes& odd : OddBytes) {
+    TStageOptions options{"X\x80Y", 7, {1, 2, 150}, 0x80123456};
+    options.EnemyCount[20] = 4;
+    options.BGHTile = odd.TileH;
+    options.BGVTile = odd.TileV;
+    options.BGBitmap = odd.BGBitmap;
+    options.SIBitmap = odd.SIBitmap;
+    const TfmOption dialog(options, nullptr);
+    auto& tileH = Control<QAbstractButton>(dialog, "cbBG_HTile");
+    auto& picture = Control<QLineEdit>(dialog, "edBG_Bitmap");
+    EXPECT_EQ(Control<QPlainTextEdit>(dialog, "mmCaption").toPlainText().toStdString(), "X\nY");
+    EXPECT_EQ(tileH.isChecked(), odd.TileH != 0);
+    EXPECT_EQ(Control<QAbstractButton>(dialog, "cbBG_VTile").isChecked(), odd.TileV != 0);
+    EXPECT_EQ(picture.text().isEmpty(), odd.BGBitmap.empty());
+    EXPECT_EQ(dialog.Options(), options) << int{odd.TileH} << " " << odd.BGBitmap;
+
+    tileH.click();
+    EXPECT_EQ(dialog.Options().BGHTile, odd.TileH == 0 ? 1 : 0);
+    tileH.click();
+    EXPECT_EQ(dialog.Options().BGHTile, odd.TileH);
+    picture.selectAll();
+    QTest::keyClicks(&picture, "new.bmp");
+    EXPECT_EQ(dialog.Options().BGBitmap, "new.bmp");
+    EXPECT_EQ(dialog.Options().SIBitmap, odd.SIBitmap);
+  }
 }
 
 TEST(OptionDialog, AFullCaptionTakesNoMore) {

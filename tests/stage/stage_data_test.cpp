@@ -62,7 +62,7 @@ TEST(StageData, TheEmptyStageHasItsFixedBytes) {
 TEST(StageData, OddContentStaysInsideItsField) {
   const TStageData garbage = DecodeStage(TBytes(6000, 'x'));
   EXPECT_EQ(garbage.Caption, std::string(63, 'x'));
-  EXPECT_TRUE(garbage.BG_H_Tile);
+  EXPECT_EQ(garbage.BG_H_Tile, std::uint8_t{'x'});
 
   const TStageData wordy = DecodeStage(EncodeStage({.Caption = std::string(300, 'c'), .BG_Bitmap = "b"}));
   EXPECT_EQ(wordy.Caption, std::string(63, 'c'));

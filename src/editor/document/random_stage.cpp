@@ -60,8 +60,8 @@ void MakeRandomStage(TStageDocument& document) {
   document.Options = {.StageCaption = "Random Stage",
                       .MaxCount = static_cast<std::uint16_t>(stage / 3 + 8),
                       .BGColor = DefaultStageColor,
-                      .BGHTile = true,
-                      .BGVTile = true,
+                      .BGHTile = 1,
+                      .BGVTile = 1,
                       .SIBitmap = document.Options.SIBitmap};
   for (int kind = 0; kind < EditedEnemyKinds; ++kind) {
     document.Options.EnemyCount[kind] = static_cast<std::uint16_t>(document.Random(stage / 5 + 2));

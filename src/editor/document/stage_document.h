@@ -22,8 +22,8 @@ struct TStageOptions {
   std::uint16_t MaxCount = 0;
   tarnvik::TEnemyCounts EnemyCount{};
   tarnvik::TColor BGColor = 0;
-  bool BGHTile = false;
-  bool BGVTile = false;
+  std::uint8_t BGHTile = 0;  // the stored byte; tiled when not 0
+  std::uint8_t BGVTile = 0;
   std::string BGBitmap;
   std::string SIBitmap;
 

@@ -1,6 +1,7 @@
 #include "editor/document/text_map.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 
 #include "base/format.h"
@@ -44,7 +45,11 @@ class TValues {
     const auto found = FValues.find(UpperCase(key));
     return found == FValues.end() ? std::string_view() : found->second;
   }
-  std::string ShortText(std::string_view key) const { return CutGbk(Text(key), StageTextLength); }
+  // A text that fits is taken byte for byte, even where it is no GBK, so that a stored name comes back.
+  std::string ShortText(std::string_view key) const {
+    const std::string_view text = Text(key);
+    return text.size() <= StageTextLength ? std::string(text) : CutGbk(text, StageTextLength);
+  }
   int Number(std::string_view key) const { return ReadNumber(Text(key)).Value; }
 
  private:
@@ -68,6 +73,12 @@ void ReadRow(TBackgroundSprite& layer, int row, std::string_view text) {
   }
 }
 
+// A number that fits the stored byte is that byte; any other only says on or off.
+std::uint8_t TileByte(int number) {
+  if (number >= 0 && number <= UINT8_MAX) return static_cast<std::uint8_t>(number);
+  return number > 0 ? 1 : 0;
+}
+
 void ReadEnemyCounts(TEnemyCounts& counts, std::string_view text) {
   // With a separator behind every number, none of them can be negative.
   const std::string list = std::string(text) + ',';
@@ -85,8 +96,8 @@ void ReadOptions(TStageOptions& options, const TValues& values) {
   options.BGColor = values.Text("BG_Color").size() < ShortestColorText
                         ? DefaultStageColor
                         : static_cast<TColor>(values.Number("BG_Color"));
-  options.BGHTile = values.Number("BG_H_Tile") > 0;
-  options.BGVTile = values.Number("BG_V_Tile") > 0;
+  options.BGHTile = TileByte(values.Number("BG_H_Tile"));
+  options.BGVTile = TileByte(values.Number("BG_V_Tile"));
   ReadEnemyCounts(options.EnemyCount, values.Text("EnemyCount"));
   options.MaxCount = static_cast<std::uint16_t>(values.Number("MaxCount"));
   options.SIBitmap = values.ShortText("SI_Bitmap");
@@ -107,8 +118,8 @@ std::string SaveToText(const TStageDocument& document) {
   addLine("Caption=" + options.StageCaption);
   addLine("BG_Bitmap=" + options.BGBitmap);
   addLine(Format("BG_Color=$%06X", options.BGColor));
-  addLine(Format("BG_H_Tile=%d", options.BGHTile ? 1 : 0));
-  addLine(Format("BG_V_Tile=%d", options.BGVTile ? 1 : 0));
+  addLine(Format("BG_H_Tile=%d", int{options.BGHTile}));
+  addLine(Format("BG_V_Tile=%d", int{options.BGVTile}));
   addLine("EnemyCount=" + counts);
   addLine(Format("MaxCount=%d", options.MaxCount));
   addLine("SI_Bitmap=" + options.SIBitmap);

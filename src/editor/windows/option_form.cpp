@@ -38,8 +38,15 @@ QLineEdit* PictureNameEdit(const std::string& name) {
   return edit;
 }
 
-std::string PictureName(const QLineEdit& edit) {
+// A name that is no GBK text cannot be shown exactly, so one the user left as shown keeps its stored bytes.
+std::string PictureName(const QLineEdit& edit, const std::string& stored) {
+  if (edit.text() == ToQString(GbkToUtf8(stored))) return stored;
   return CutGbk(Utf8ToGbk(edit.text().toStdString()), StageTextLength);
+}
+
+// The stored byte may be any non-zero value for "on"; only a change of state writes a new one.
+std::uint8_t TileByte(const QCheckBox& box, std::uint8_t stored) {
+  return box.isChecked() == (stored != 0) ? stored : static_cast<std::uint8_t>(box.isChecked());
 }
 
 void AddLabelled(QBoxLayout& layout, const char* caption, QWidget* control) {
@@ -57,6 +64,7 @@ QColor ToQColor(TColor color) {
 
 TfmOption::TfmOption(const TStageOptions& options, QWidget* owner)
     : QDialog(owner),
+      FStored(options),
       mmCaption(Named(new QPlainTextEdit(ToQString(StageCaptionToText(options.StageCaption))), "mmCaption")),
       edSI_Bitmap(Named(PictureNameEdit(options.SIBitmap), "edSI_Bitmap")),
       sgCount(Named(new TEnemyCountGrid(options.EnemyCount), "sgCount")),
@@ -120,10 +128,10 @@ TStageOptions TfmOption::Options() const {
           .MaxCount = static_cast<std::uint16_t>(udMaxCount->value()),
           .EnemyCount = sgCount->Counts(),
           .BGColor = FColor,
-          .BGHTile = cbBG_HTile->isChecked(),
-          .BGVTile = cbBG_VTile->isChecked(),
-          .BGBitmap = PictureName(*edBG_Bitmap),
-          .SIBitmap = PictureName(*edSI_Bitmap)};
+          .BGHTile = TileByte(*cbBG_HTile, FStored.BGHTile),
+          .BGVTile = TileByte(*cbBG_VTile, FStored.BGVTile),
+          .BGBitmap = PictureName(*edBG_Bitmap, FStored.BGBitmap),
+          .SIBitmap = PictureName(*edSI_Bitmap, FStored.SIBitmap)};
 }
 
 // Takes back the end of what was just typed or pasted, so that the text behind the cursor is safe.

@@ -27,6 +27,7 @@ class TfmOption : public QDialog {
   void SetColor(tarnvik::TColor color);
   void ChooseColor();
 
+  TStageOptions FStored;  // what the fields were filled from
   QPlainTextEdit* mmCaption;
   QLineEdit* edSI_Bitmap;
   TEnemyCountGrid* sgCount;

@@ -210,7 +210,6 @@ TEST(OptionDialog, GivesBackWhatItWasGivenUntilTheUserChangesIt) {
     EXPECT_EQ(Control<QPlainTextEdit>(dialog, "mmCaption").toPlainText().toStdString(), "X\nY");
     EXPECT_EQ(tileH.isChecked(), odd.TileH != 0);
     EXPECT_EQ(Control<QAbstractButton>(dialog, "cbBG_VTile").isChecked(), odd.TileV != 0);
-    EXPECT_EQ(picture.text().isEmpty(), odd.BGBitmap.empty());
     EXPECT_EQ(dialog.Options(), options) << int{odd.TileH} << " " << odd.BGBitmap;
 
     tileH.click();
@@ -221,6 +220,16 @@ TEST(OptionDialog, GivesBackWhatItWasGivenUntilTheUserChangesIt) {
     QTest::keyClicks(&picture, "new.bmp");
     EXPECT_EQ(dialog.Options().BGBitmap, "new.bmp");
     EXPECT_EQ(dialog.Options().SIBitmap, odd.SIBitmap);
+  }
+}
+
+TEST(OptionDialog, ShowsEveryByteOfAPictureName) {
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {"\xB5\xD8.jpg", "地.jpg"}, {"\x80", "€"},      {"\x81\x20", "\uFFFD "},
+      {"\xFF", "\uFFFD"},         {"\x81", "\uFFFD"}, {"in\\\xA1", "in\\\uFFFD"}};
+  for (const auto& [name, shown] : cases) {
+    const TfmOption dialog({.BGBitmap = name}, nullptr);
+    EXPECT_EQ(Control<QLineEdit>(dialog, "edBG_Bitmap").text().toStdString(), shown);
   }
 }
 

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QToolButton>
+#include <optional>
 
 #include "base/text.h"
 #include "editor/document/stage_caption.h"
@@ -32,15 +33,43 @@ TControl* Named(TControl* control, const char* name) {
   return control;
 }
 
+// The character that the bytes make, when they make exactly one that converts back to them and is no
+// private-use character, which shows as an empty box.
+std::optional<QString> ShownCharacter(const std::string& bytes) {
+  const QString text = ToQString(GbkToUtf8(bytes));
+  if (text.size() != 1 || text[0].category() == QChar::Other_PrivateUse ||
+      Utf8ToGbk(text.toStdString()) != bytes)
+    return std::nullopt;
+  return text;
+}
+
+// A byte that starts no character that can be shown appears as a replacement mark, so that a name which is no
+// GBK text is still seen, and seen to be odd, rather than shortened or shown as an empty box.
+QString ShownName(const std::string& name) {
+  constexpr unsigned char FirstLeadByte = 0x81;
+  QString shown;
+  for (std::size_t at = 0; at < name.size();) {
+    const std::size_t length = static_cast<unsigned char>(name[at]) >= FirstLeadByte ? 2 : 1;
+    if (const auto character = ShownCharacter(name.substr(at, length))) {
+      shown += *character;
+      at += length;
+    } else {
+      shown += QChar::ReplacementCharacter;
+      ++at;
+    }
+  }
+  return shown;
+}
+
 QLineEdit* PictureNameEdit(const std::string& name) {
-  auto* edit = new QLineEdit(ToQString(GbkToUtf8(name)));
+  auto* edit = new QLineEdit(ShownName(name));
   edit->setMaxLength(MaxTextLength);
   return edit;
 }
 
-// A name that is no GBK text cannot be shown exactly, so one the user left as shown keeps its stored bytes.
+// What is shown is not always what is stored, so a name that the user left as shown keeps its stored bytes.
 std::string PictureName(const QLineEdit& edit, const std::string& stored) {
-  if (edit.text() == ToQString(GbkToUtf8(stored))) return stored;
+  if (edit.text() == ShownName(stored)) return stored;
   return CutGbk(Utf8ToGbk(edit.text().toStdString()), StageTextLength);
 }
 

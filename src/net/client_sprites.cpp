@@ -1,5 +1,6 @@
 #include "net/client_sprites.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "base/rounding.h"
@@ -17,6 +18,13 @@ namespace {
 constexpr int FirstMineCell = 1;
 constexpr int LastMineColumn = FieldWidth - 1;
 constexpr int LastMineRow = FieldHeight - 1;
+
+// Each level has a row of four pictures, the last of which shows the mine at rest; the strongest level
+// has a second row that it loops through for ever.
+constexpr int RestingPicture = 3;
+constexpr int LoopingLevel = 3;
+constexpr int LoopLength = 4;
+constexpr int LoopEnd = 8;
 
 TRect WholeSurface(const TSprite& sprite) {
   return sprite.Engine() ? sprite.Engine()->SurfaceRect() : TRect{};
@@ -141,12 +149,13 @@ void TMineClient::DoMove(int moveCount) {
     for (int y = FirstMineCell; y <= LastMineRow; ++y) {
       TMineCell cell = FCells.Get(x, y);
       if (cell.State < 0) continue;
-      const bool fading = Trunc(cell.AnimPos) < 3;
-      if (cell.State < 3) {
-        if (fading) cell.AnimPos += moveCount * FadeSpeed;
+      const bool fading = Trunc(cell.AnimPos) < RestingPicture;
+      if (cell.State < LoopingLevel) {
+        // A long host frame must not carry the mine into the next level's row.
+        if (fading) cell.AnimPos = std::min(cell.AnimPos + moveCount * FadeSpeed, double{RestingPicture});
       } else {
         cell.AnimPos += moveCount * (fading ? FadeSpeed : LoopSpeed);
-        if (Trunc(cell.AnimPos) >= 8) cell.AnimPos -= 4;
+        while (cell.AnimPos >= LoopEnd) cell.AnimPos -= LoopLength;
       }
       FCells.Set(x, y, cell);
     }

@@ -1,6 +1,7 @@
 #include "base/date_time.h"
 
 #include <QDateTime>
+#include <QLocale>
 #include <algorithm>
 #include <cmath>
 
@@ -20,8 +21,13 @@ TDateTime EncodeDate(int year, int month, int day) {
 }
 
 TDateTime Now() {
-  const QDateTime now = QDateTime::currentDateTime();
-  return static_cast<TDateTime>(Epoch().daysTo(now.date())) + now.time().msecsSinceStartOfDay() / MsPerDay;
+  return DateTimeFromMSecsSinceEpoch(QDateTime::currentMSecsSinceEpoch());
+}
+
+TDateTime DateTimeFromMSecsSinceEpoch(std::int64_t msecs) {
+  const QDateTime local = QDateTime::fromMSecsSinceEpoch(msecs);
+  return static_cast<TDateTime>(Epoch().daysTo(local.date())) +
+         local.time().msecsSinceStartOfDay() / MsPerDay;
 }
 
 bool IsValidDateTime(TDateTime value) {
@@ -35,6 +41,16 @@ std::string FormatShortDateTime(TDateTime value) {
   const QDate date = Epoch().addDays(static_cast<qint64>(days));
   const QTime time = QTime::fromMSecsSinceStartOfDay(static_cast<int>(ms));
   return (date.toString("yy/MM/dd ") + time.toString("HH:mm")).toStdString();
+}
+
+std::string FormatTimeOfDay(TDateTime value) {
+  if (!IsValidDateTime(value)) return {};
+  const double fraction = value - std::floor(value);
+  const QTime time = QTime::fromMSecsSinceStartOfDay(static_cast<int>(std::nearbyint(fraction * MsPerDay)) %
+                                                     static_cast<int>(MsPerDay));
+  QString format = QLocale().timeFormat(QLocale::LongFormat);
+  format.remove('t');  // every way of writing the zone is made of t's
+  return QLocale().toString(time, format.trimmed()).toStdString();
 }
 
 }  // namespace tarnvik

@@ -9,7 +9,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -17,6 +16,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "base/date_time.h"
 #include "platform/forms/plain_text.h"
 
 namespace tarnvik {
@@ -222,8 +222,7 @@ void TfmInputBox::AddMessage(const std::string& name, const std::string& text, T
 
 // Newest first: the heading stands above its text.
 void TfmInputBox::InsertHistoryLines(const TPlayerMsgRec& message, std::int64_t addedAt) {
-  const QString time =
-      QLocale::system().toString(QDateTime::fromMSecsSinceEpoch(addedAt).time(), QLocale::LongFormat);
+  const QString time = ToQString(FormatTimeOfDay(DateTimeFromMSecsSinceEpoch(addedAt)));
   const QString heading = "时间：" + time + Indent + ToQString(message.Name);
   const QString text = QString(Indent) + ToQString(message.Text);
   QString all = fmmHistory->toPlainText();

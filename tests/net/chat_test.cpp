@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -27,11 +28,18 @@ std::vector<std::string> Texts(const std::vector<TMessageLine>& lines) {
   return texts;
 }
 
+// Times read alike whatever the machine's language.
 struct ChatBox : testing::Test {
   ChatBox() {
+    QLocale::setDefault(QLocale::c());
     Box.TickCount = [this] { return Ticks; };
     Box.MsecsSinceEpoch = [this] { return Clock; };
   }
+  ~ChatBox() override { QLocale::setDefault(Before); }
+  ChatBox(const ChatBox&) = delete;
+  ChatBox& operator=(const ChatBox&) = delete;
+
+  const QLocale Before;
   std::uint32_t Ticks = 50000;
   std::int64_t Clock = QDateTime(QDate(2026, 12, 29), QTime(18, 0, 0)).toMSecsSinceEpoch();
   TfmInputBox Box{nullptr};
@@ -134,12 +142,22 @@ TEST_F(ChatBox, TheHistoryShowsWhenEachMessageCameNewestFirst) {
   QTest::keyClick(&Box, Qt::Key_F12);
   EXPECT_FALSE(Box.fpDown->isHidden());
   EXPECT_EQ(Box.sizeHint().height(), 280);
-  const QString at = QLocale::system().toString(QTime(18, 0, 0), QLocale::LongFormat);
-  const QString later = QLocale::system().toString(QTime(18, 1, 0), QLocale::LongFormat);
-  EXPECT_EQ(Box.fmmHistory->toPlainText(),
-            "时间：" + later + "    送给：Bob\n    晚\n时间：" + at + "    来自：Ann\n    早");
+  EXPECT_EQ(Box.fmmHistory->toPlainText().toStdString(),
+            "时间：18:01:00    送给：Bob\n    晚\n时间：18:00:00    来自：Ann\n    早");
   QTest::keyClick(&Box, Qt::Key_F12);
   EXPECT_TRUE(Box.fpDown->isHidden());
+}
+
+// The time of day alone, as the load dialog shows it: the long formats of both locales name the zone.
+TEST_F(ChatBox, TheHistoryShowsNoTimeZoneInAnyLocale) {
+  Box.show();
+  QTest::keyClick(&Box, Qt::Key_F12);
+  for (const char* name : {"C", "zh_CN"}) {
+    QLocale::setDefault(QLocale(name));
+    Box.AddMessage("来自：Ann", "早", 0);
+    EXPECT_EQ(Box.fmmHistory->toPlainText().section('\n', 0, 0).toStdString(), "时间：18:00:00    来自：Ann")
+        << name;
+  }
 }
 
 // Chat between a host and two clients, with each machine's chat and box.

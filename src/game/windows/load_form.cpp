@@ -1,13 +1,12 @@
 #include "game/windows/load_form.h"
 
 #include <QBoxLayout>
-#include <QDateTime>
 #include <QEvent>
 #include <QHeaderView>
-#include <QLocale>
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "base/date_time.h"
 #include "base/format.h"
 #include "base/text.h"
 #include "game/storage/save_file.h"
@@ -23,18 +22,6 @@ constexpr const char* Headers[] = {" No.",      " 文件位置", " 游戏类型"
                                    " 存档时间", " 难度级别", " 投币次数"};
 constexpr int FileColumn = 1;
 constexpr int RowHeight = 22;
-constexpr double MillisecondsPerDay = 24.0 * 60 * 60 * 1000;
-
-// The stored fraction of the day is the local time.
-QString TimeOfDay(TDateTime value) {
-  if (!IsValidDateTime(value)) return {};
-  const double fraction = value - std::floor(value);
-  const QTime time = QTime::fromMSecsSinceStartOfDay(
-      static_cast<int>(std::nearbyint(fraction * MillisecondsPerDay)) % static_cast<int>(MillisecondsPerDay));
-  QString format = QLocale().timeFormat(QLocale::LongFormat);
-  format.remove('t');  // the time zone says nothing of a stored local time
-  return QLocale().toString(time, format.trimmed());
-}
 
 QString ModeText(std::uint8_t mode) {
   switch (mode) {
@@ -130,12 +117,12 @@ void TfmLoad::AddSaveRow(const std::string& path) {
   ++FCount;
   if (FCount > StringGrid1->rowCount()) StringGrid1->setRowCount(FCount);
   const auto name = [](const std::string& gbk) { return ToQString(GbkToUtf8(gbk)); };
-  SetRow(FCount - 1,
-         {ToQString(Format("%3d", FCount)), ToQString(path), ModeText(data->Mode),
-          ToQString(Format("%3d", data->StageNumber)), name(data->ProviderName), name(data->SessionName),
-          name(data->PlayerName), TimeOfDay(data->StartTime), TimeOfDay(data->SaveTime),
-          ToQString(Format("%2d/%2d", data->StartDifficulty, data->Level)),
-          ToQString(Format("%2d/%2d", data->CreditOption, data->Credits))});
+  const auto time = [](TDateTime value) { return ToQString(FormatTimeOfDay(value)); };
+  SetRow(FCount - 1, {ToQString(Format("%3d", FCount)), ToQString(path), ModeText(data->Mode),
+                      ToQString(Format("%3d", data->StageNumber)), name(data->ProviderName),
+                      name(data->SessionName), name(data->PlayerName), time(data->StartTime),
+                      time(data->SaveTime), ToQString(Format("%2d/%2d", data->StartDifficulty, data->Level)),
+                      ToQString(Format("%2d/%2d", data->CreditOption, data->Credits))});
 }
 
 void TfmLoad::SetRow(int row, const QStringList& cells) {

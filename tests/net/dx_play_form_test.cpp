@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <QApplication>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -38,10 +39,11 @@ void Type(QWidget& widget, const QString& text) {
   }
 }
 
-// Drives one shown wizard by its controls' names.
+// Drives one shown wizard by its controls' names. It is modal, as when the game runs it.
 class Wizard {
  public:
   explicit Wizard(TDXPlay& play) : Form(play) {
+    Form.setModal(true);
     Form.show();
     QTest::qWait(20);
   }
@@ -60,19 +62,27 @@ class Wizard {
   TDXPlayForm Form;
 };
 
-// Answers the next message box with its OK button and keeps its text.
+// Answers every message box with its OK button and keeps its text and the window it stands over; types
+// `Address` into the provider's question of the host's address.
 class BoxWatcher {
  public:
   BoxWatcher() {
     FTimer.callOnTimeout([this] {
-      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (auto* box = qobject_cast<QMessageBox*>(modal)) {
         Texts.push_back(box->text().toStdString());
+        Owners.push_back(box->parentWidget());
         box->accept();
+      } else if (auto* question = qobject_cast<QInputDialog*>(modal)) {
+        question->setTextValue(QString::fromStdString(Address));
+        question->accept();
       }
     });
     FTimer.start(5);
   }
   std::vector<std::string> Texts;
+  std::vector<QWidget*> Owners;
+  std::string Address;
 
  private:
   QTimer FTimer;
@@ -171,6 +181,7 @@ TEST(DXPlayForm, AFailedJoinIsReportedAndTheListIsFetchedAnew) {
   BoxWatcher boxes;
   wizard.Next().click();
   EXPECT_THAT(boxes.Texts, ::testing::ElementsAre("Session '" + name + "' cannot be opened"));
+  EXPECT_THAT(boxes.Owners, ::testing::ElementsAre(&wizard.Form));
   EXPECT_EQ(wizard.Page(), "SessionJoin");
   EXPECT_EQ(wizard.Form.Tag(), 0);
   EXPECT_FALSE(play->Opened());
@@ -180,6 +191,49 @@ TEST(DXPlayForm, AFailedJoinIsReportedAndTheListIsFetchedAnew) {
   wizard.Next().click();
   EXPECT_EQ(wizard.Page(), "SessionJoin");
   EXPECT_TRUE(sessions.findItems(QString::fromStdString(name), Qt::MatchExactly).isEmpty());
+}
+
+// The address is asked in a dialog of its own, after which no window is active for a moment; a message
+// that looked to the active window for its owner opened beneath the wizard, which stays on top.
+TEST(DXPlayForm, MessagesStandOverTheWizardWhichStaysUsable) {
+  const auto play = std::make_unique<TDXPlay>(Application, TDXPlayPorts{26100, 64});
+  Wizard wizard(*play);
+  BoxWatcher boxes;
+  boxes.Address = "no.such.host:port";
+  wizard.Choose(1);
+  wizard.Next().click();
+  wizard.Get<QRadioButton>("JoinGame").setChecked(true);
+  wizard.Next().click();
+  EXPECT_THAT(boxes.Texts, ::testing::ElementsAre("Session list cannot be acquired"));
+  EXPECT_THAT(boxes.Owners, ::testing::ElementsAre(&wizard.Form));
+  EXPECT_EQ(QApplication::activeModalWidget(), &wizard.Form);
+  wizard.Get<QPushButton>("BackButton").click();
+  EXPECT_EQ(wizard.Page(), "SelectProvider");
+
+  // A host takes the one port on which the second could host.
+  std::unique_ptr<TDXPlay> taken;
+  TDXPlayPorts one{26164, 1};
+  for (; !taken && one.First < 26164 + 64; ++one.First) {
+    taken = std::make_unique<TDXPlay>(Application, one);
+    try {
+      taken->CreateSession(Unique("first"), "Alice");
+    } catch (const EDXPlayError&) {
+      taken.reset();  // in use by another test program
+    }
+  }
+  ASSERT_TRUE(taken);
+  --one.First;
+  TDXPlay late(Application, one);
+  Wizard creating(late);
+  creating.Choose(0);
+  creating.Next().click();
+  creating.Next().click();
+  creating.Get<QLineEdit>("NewGameSessionName").setText("second");
+  creating.Get<QLineEdit>("NewGamePlayerName").setText("Bob");
+  creating.Next().click();
+  EXPECT_EQ(boxes.Texts.back(), "Session 'second' cannot be opened");
+  EXPECT_EQ(boxes.Owners.back(), &creating.Form);
+  EXPECT_EQ(creating.Page(), "SessionNew");
 }
 
 TEST(DXPlayForm, CancellingTheAddressStaysAndCancellingTheWizardAborts) {

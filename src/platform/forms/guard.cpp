@@ -20,7 +20,12 @@ void ShowException(const std::exception_ptr& error) noexcept {
   } catch (...) {
     text = "Unknown error";
   }
-  ShowMessageBox(QApplication::activeWindow(), text, ApplicationTitle(), {.Icon = TBoxIcon::Error});
+  // While a modal window runs, the message must stand over it, or it may open beneath a window that
+  // stays on top and block it unseen. The active window is no guide then: it is none for a moment after
+  // a dialog of the handler's own has closed.
+  QWidget* owner = QApplication::activeModalWidget();
+  if (!owner) owner = QApplication::activeWindow();
+  ShowMessageBox(owner, text, ApplicationTitle(), {.Icon = TBoxIcon::Error});
 }
 
 }  // namespace tarnvik

@@ -9,6 +9,11 @@ namespace {
 constexpr int SymbolSize = 24;
 constexpr int TopLevel = 3;
 
+// The spare lives are both players' common stock, so their tank wears neither player's paint (the first
+// player's is amber, the second's teal) and no ground's colour either: violet.
+constexpr int FirstPlayerHue = 36;
+constexpr int SpareLifeHue = 280;
+
 // The first of each symbol's two codes in the medium font.
 constexpr int LevelCode = 0;
 constexpr int SpareTankCode = 8;
@@ -29,15 +34,18 @@ constexpr std::array WeaponBadges{19, 20, 21, 22, 23, 24};
 
 class TFontSheet {
  public:
-  TFontSheet(const TFace& face, int columns, int rows)
+  // The head-up display blends its fonts faintly over any ground; a rim keeps them apart from it.
+  TFontSheet(const TFace& face, int columns, int rows, bool rimmed)
       : FCell(face.Cell),
         FColumns(columns),
+        FRimmed(rimmed),
         FImage(ClearImage({FCell.width() * columns, FCell.height() * rows})) {
     for (int code = ' '; code <= '~'; ++code) Put(code, Letter(face, code));
   }
 
   // A picture two cells wide takes this code and the next.
-  void Put(int code, const QImage& picture) {
+  void Put(int code, const QImage& drawn) {
+    const QImage picture = FRimmed ? Rimmed(drawn) : drawn;
     QPainter painter(&FImage);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     for (int x = 0; x < picture.width(); x += FCell.width(), ++code) {
@@ -51,6 +59,7 @@ class TFontSheet {
  private:
   QSize FCell;
   int FColumns;
+  bool FRimmed;
   QImage FImage;
 };
 
@@ -99,14 +108,14 @@ QImage RankDigit(int rank) {
 }  // namespace
 
 QImage SmallFont() {
-  return TFontSheet(SmallFace, 32, 4).Image();
+  return TFontSheet(SmallFace, 32, 4, true).Image();
 }
 
 QImage MediumFont(const TSprites& sprites) {
-  TFontSheet sheet(MediumFace, 16, 9);
+  TFontSheet sheet(MediumFace, 16, 9, true);
   const auto putBadge = [&](int code, int kind) { sheet.Put(code, Shrunk(sprites.Badge(kind), SymbolSize)); };
   for (int level = 0; level <= TopLevel; ++level) sheet.Put(LevelCode + 2 * level, LevelGauge(level));
-  sheet.Put(SpareTankCode, Shrunk(sprites.Tank(0), SymbolSize));
+  sheet.Put(SpareTankCode, Repainted(Shrunk(sprites.Tank(0), SymbolSize), FirstPlayerHue, SpareLifeHue));
   putBadge(LifeCode, LifeBadge);
   putBadge(SpeedCode, SpeedBadge);
   putBadge(PowerCode, PowerBadge);
@@ -117,7 +126,7 @@ QImage MediumFont(const TSprites& sprites) {
 }
 
 QImage LargeFont() {
-  TFontSheet sheet(LargeFace, 32, 4);
+  TFontSheet sheet(LargeFace, 32, 4, false);
   for (int rank = 1; rank <= 9; ++rank) sheet.Put(2 * rank, RankDigit(rank));
   return sheet.Image();
 }

@@ -11,6 +11,10 @@ QRgb Blend(QRgb from, QRgb to, double amount);
 QImage ClearImage(QSize size);
 void Paste(QImage& target, QPoint at, const QImage& source);
 QImage Outlined(const QImage& image);
+// A closed ring round everything solid, corners included, so that no light pixel touches the clear ones.
+QImage Rimmed(const QImage& image);
+// The pixels of one saturated colour family, `from` +- 30 degrees of hue, in another hue of the same shades.
+QImage Repainted(const QImage& image, int fromHue, int toHue);
 QImage Shrunk(const QImage& image, int size);
 // The picture on the colour that the game leaves out.
 QImage OnKey(const QImage& image, QRgb key);

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QImage>
+#include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <map>
+#include <string>
 
 namespace tarnvik {
 namespace {
@@ -75,6 +79,63 @@ TEST(FontSheets, NoVisiblePixelBecomesTheKeyInSixteenBits) {
     const auto vanishes = [key](QRgb pixel) { return pixel != key && ((pixel ^ key) & 0xF8FCF8) == 0; };
     EXPECT_EQ(CountPixels(Picture(name), vanishes), 0) << name;
   }
+}
+
+// The head-up display draws these two fonts faintly over the battlefield, so every glyph must be closed off
+// from the ground by dark pixels: a light pixel next to the key would melt into light ground.
+TEST(FontSheets, TheDisplaysFontsRimEveryGlyphInDark) {
+  for (const TFont& font : {Fonts[0], Fonts[1]}) {
+    const int count = font.Sheet.width() / font.Cell.width() * (font.Sheet.height() / font.Cell.height());
+    for (int code = 0; code < count; ++code) {
+      const QImage glyph = Glyphs(font, code);
+      const auto isKey = [&](int x, int y) { return glyph.valid(x, y) && glyph.pixel(x, y) == FontKey; };
+      int light = 0;
+      for (int y = 0; y < glyph.height(); ++y) {
+        for (int x = 0; x < glyph.width(); ++x) {
+          bool nearKey = false;
+          for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) nearKey = nearKey || isKey(x + dx, y + dy);
+          }
+          light += nearKey && !isKey(x, y) && qGray(glyph.pixel(x, y)) >= 48 ? 1 : 0;
+        }
+      }
+      EXPECT_EQ(light, 0) << font.Name << " " << code;
+    }
+  }
+}
+
+// The most common hue, to ten degrees, among the clearly coloured pixels of a picture.
+int PaintHue(const QImage& picture, QRgb key) {
+  std::map<int, int> counts;
+  for (int y = 0; y < picture.height(); ++y) {
+    for (int x = 0; x < picture.width(); ++x) {
+      const QColor color(picture.pixel(x, y));
+      if (picture.pixel(x, y) != key && color.hsvSaturation() >= 64 && color.value() >= 48)
+        ++counts[color.hsvHue() / 10 * 10 + 5];
+    }
+  }
+  return std::max_element(counts.begin(), counts.end(), [](auto a, auto b) { return a.second < b.second; })
+      ->first;
+}
+
+int HueDistance(int a, int b) {
+  return 180 - std::abs(std::abs(a - b) % 360 - 180);
+}
+
+// Both players share the spare lives, so their symbol must be told from either player's tank and from the
+// grounds that it is drawn over.
+TEST(FontSheets, TheSpareLifeSymbolWearsAColourOfItsOwn) {
+  constexpr QRgb TankKey = qRgb(4, 4, 252);
+  const int symbol = PaintHue(Glyphs(Fonts[0], 8, 2), FontKey);
+  const QImage tanks = Picture("Tank");
+  const QImage chips = Picture("Back");
+  const std::map<std::string, int> others{{"player 1", PaintHue(tanks.copy(0, 0, 32, 32), TankKey)},
+                                          {"player 2", PaintHue(tanks.copy(64, 0, 32, 32), TankKey)},
+                                          {"ice", PaintHue(chips.copy(0, 0, 16, 16), FontKey)},
+                                          {"water", PaintHue(chips.copy(64, 0, 16, 16), FontKey)},
+                                          {"trees", PaintHue(chips.copy(128, 0, 16, 16), FontKey)},
+                                          {"bricks", PaintHue(chips.copy(128, 16, 16, 16), FontKey)}};
+  for (const auto& [name, hue] : others) EXPECT_GE(HueDistance(symbol, hue), 60) << name << " " << hue;
 }
 
 TEST(TallyPanel, IsDarkUnderEveryTextAndShowsTheCountedTankBeforeEachCount) {

@@ -103,6 +103,8 @@ void TArmsSprite::Fly(int moveCount) {
   Y += distance * (step.Y + step.X * Drift / DriftUnit);
 
   Collision();
+  // Spent on what it touched: its burst is wider than the shot and would reach lanes it never flew in.
+  if (Dying) return;
   Hit(HitWalls(), ComputerSide);
 
   const TWeaponInfo& info = WeaponInfo(Weapon);

@@ -53,6 +53,28 @@ TEST_F(TShotTest, StraddlingShotDamagesBothLanesAndPaysForTheHarder) {
   }
 }
 
+// The burst that a spent shot becomes is twice as wide and reaches into the next lane.
+TEST_F(TShotTest, AShotSpentOnATankBreaksNoWall) {
+  for (const bool tankInTheWay : {true, false}) {
+    SCOPED_TRACE(tankInTheWay);
+    SetWall(9, 9, ChipBrick);
+    SetWall(9, 10, ChipBrick);
+    SetWall(10, 5, ChipBrick);
+    const TEnemyTank* enemy = tankInTheWay ? &Enemy({152, 146}, 8) : nullptr;
+    const TArmsSprite& shot = Shot(TWeapon::ArmourPiercing, {160, 168});
+    Move(tankInTheWay ? 1 : 60);
+    if (enemy) {
+      EXPECT_TRUE(shot.Dying);
+      EXPECT_TRUE(enemy->Dying);
+    }
+    EXPECT_EQ(Wall(9, 9), ChipBrick);
+    EXPECT_EQ(Wall(9, 10), ChipBrick);
+    // Lane 10 ahead: the live shot breaks it, the spent one never gets there.
+    EXPECT_EQ(Wall(10, 5), tankInTheWay ? ChipBrick : ChipNone);
+    ClearField();
+  }
+}
+
 TEST_F(TShotTest, DriftsAndAcceleratesUpToItsTopSpeed) {
   TArmsSprite& shot = Shot(TWeapon::ArmourPiercing, {100, 100}, Right);
   shot.Drift = 7;

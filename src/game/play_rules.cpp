@@ -33,6 +33,7 @@ bool BlinkStatus(const TWorld& world, TAutoSprite& sprite) {
 void TPlayRules::Restart(int spawnTime) {
   FSpawnTime = spawnTime;
   FEndTime = 0;
+  FPlayersOut = false;
 }
 
 void TPlayRules::ScreenTick(int elapsed) {
@@ -45,9 +46,18 @@ void TPlayRules::TickPlay(int elapsed) {
   TGeneral& state = FGame.World.GameState;
   FSpawnTime -= elapsed;
   if (state.TotalLives() <= 0 && !state.IsNewHiscore(1) && !state.IsNewHiscore(2)) {
+    FPlayersOut = true;
     FEndTime += elapsed;
-    if (FEndTime > ContinueTime || state.Credits() <= 0) FGame.Screens.SetScreen(gsStageResult);
-  } else if (state.GetLives(ComputerSide) + state.EnemiesOnField <= 0) {
+    if (FEndTime > ContinueTime || state.Credits() <= 0) {
+      state.LoseStage();
+      FGame.Screens.SetScreen(gsStageResult);
+    }
+    return;
+  }
+  // A life earned by a shot still in flight brings a player back as a join does.
+  if (FPlayersOut && state.TotalLives() > 0) FEndTime = 0;
+  FPlayersOut = false;
+  if (state.GetLives(ComputerSide) + state.EnemiesOnField <= 0) {
     FEndTime += elapsed;
     if (state.CookiesOnField - FEndTime / WaitPerCookie <= 0) FGame.Screens.SetScreen(gsStageResult);
   } else if (FSpawnTime <= 0) {

@@ -27,6 +27,7 @@ class TPlayRules {
   TGame& FGame;
   int FSpawnTime = 0;  // until the next enemies
   int FEndTime = 0;    // since the stage was decided
+  bool FPlayersOut = false;
 };
 
 }  // namespace tarnvik

@@ -2,6 +2,8 @@
 #include <algorithm>
 
 #include "game/game_fixture.h"
+#include "world/arms/arms_sprite.h"
+#include "world/arms/flag_sprite.h"
 #include "world/tanks/tank_sprite.h"
 
 namespace tarnvik {
@@ -9,6 +11,8 @@ namespace {
 
 class TPlayRulesTest : public TGameFixture {
  protected:
+  static constexpr int ContinueTime = 7000;
+
   // From a fresh game to the first stage with player 1, by way of the title.
   void StartStage() {
     Run(5);
@@ -27,6 +31,40 @@ class TPlayRulesTest : public TGameFixture {
   }
 
   int Played(TSound sound) const { return static_cast<int>(std::ranges::count(Sounds.Played, sound)); }
+
+  // So that the scores here enter no table: a player waiting for the name entry holds the stage open.
+  void RaiseTheHighScores() {
+    for (int place = 0; place < 10; ++place) State().Hiscores.InsertHiscore("Ace", 1'000'000);
+  }
+
+  // A computer tank on the field with `queued` more to come.
+  TTankSprite& Enemy(int queued) {
+    State().EnemyCounts = {};
+    State().EnemyCounts[0] = static_cast<std::uint16_t>(queued + 1);
+    State().SetLives(ComputerSide, queued + 1);
+    EXPECT_TRUE(State().SpawnEnemy());
+    TTankSprite& enemy = *State().TankList().back();
+    enemy.SetInvincible(0);
+    return enemy;
+  }
+
+  // A piercing shot of the player, fired before the last tank went, that strikes the target in the next step.
+  void ShotInFlight(const TTankSprite& target, int player) {
+    TWorld& world = Game().World;
+    auto& shot = world.Engine.Add<TArmsSprite>(world, TWeapon::ArmourPiercing);
+    shot.Side = player;
+    shot.X = target.X + 8;
+    shot.Y = target.Y + 20;
+    shot.SetDirection(TDirection::Up);
+  }
+
+  // Whoever has a life is on the field.
+  bool NobodyWaitsWithALife() {
+    for (int player = 1; player <= LocalPlayerCount; ++player) {
+      if (State().GetLives(player) > 0 && !State().GetTank(player)) return false;
+    }
+    return true;
+  }
 
   // Game milliseconds, in whole steps, until the screen comes.
   int GameTimeUntil(TGameScreen screen, int limit = 20000) {
@@ -54,6 +92,7 @@ TEST_F(TPlayRulesTest, AStageEndsWhenItsCookiesAreTakenOrTheContinueTimeIsUp) {
     SCOPED_TRACE(test.Name);
     Restart();
     StartStage();
+    RaiseTheHighScores();
     State().SetCredits(test.Credits);
     if (test.Won) {
       State().SetLives(ComputerSide, 0);
@@ -64,6 +103,92 @@ TEST_F(TPlayRulesTest, AStageEndsWhenItsCookiesAreTakenOrTheContinueTimeIsUp) {
     // The decision counts from the next timer call; the screen is built in the call after it is asked for.
     EXPECT_NEAR(GameTimeUntil(gsStageResult), test.Time + 2 * StepTime, StepTime);
     EXPECT_EQ(State().TotalLives() > 0, test.Won);
+  }
+}
+
+TEST_F(TPlayRulesTest, ALifeEarnedByTheLastKillWinsTheStage) {
+  StartStage();
+  RaiseTheHighScores();
+  State().SetCredits(3);
+  const std::uint16_t stage = Game().Campaign.StageNumber;
+  const TTankSprite& enemy = Enemy(0);
+  LoseLastTank(1);
+  Turn(15);
+  ShotInFlight(enemy, 1);
+  Turn(15);
+  ASSERT_EQ(State().EnemiesOnField, 0);
+  // The run of hits that the kill opened ends with the life.
+  State().AddScore(1, 9999 - State().GetScore(1));
+  ASSERT_EQ(State().GetLives(1), 0);
+
+  EXPECT_LT(GameTimeUntil(gsStageResult), 1500);
+  EXPECT_EQ(State().GetLives(1), 1);
+  EXPECT_NE(State().GetTank(1), nullptr);
+  ASSERT_TRUE(RunUntil(gsStageScore, 6000));
+  EXPECT_EQ(Game().Campaign.StageNumber, stage + 1);
+}
+
+TEST_F(TPlayRulesTest, ALifeEarnedAfterTheLastTankBringsANewOneAndTheStageGoesOn) {
+  StartStage();
+  RaiseTheHighScores();
+  State().SetCredits(3);
+  Game().World.EnemyFreezeTime = 600000;
+  const TTankSprite& enemy = Enemy(3);
+  LoseLastTank(1);
+  Run(1500);
+  State().AddScore(1, 9999);
+  ShotInFlight(enemy, 1);
+  Turn(15);
+  EXPECT_EQ(State().GetLives(1), 1);
+  ASSERT_NE(State().GetTank(1), nullptr);
+  EXPECT_EQ(State().Credits(), 3);
+
+  Run(6000);
+  EXPECT_EQ(Screen(), gsPlay);
+  // The time out before the life does not shorten the next wait for a join.
+  LoseLastTank(1);
+  EXPECT_NEAR(GameTimeUntil(gsStageResult), ContinueTime + 2 * StepTime, StepTime);
+}
+
+TEST_F(TPlayRulesTest, AStageIsNeverHeldOpenByAPlayerWithALifeAndNoTank) {
+  struct TCase {
+    const char* Name;
+    int Credits;
+    bool SecondPlayer;
+    bool FlagFalls;
+    bool Back;  // the life that the shot earns brings player 1 back
+  };
+  const std::vector<TCase> cases{
+      {"the other player plays on", 3, true, false, true},
+      {"the flag has fallen", 3, true, true, false},
+      {"the stage is lost", 0, false, false, false},
+  };
+  for (const TCase& test : cases) {
+    SCOPED_TRACE(test.Name);
+    Restart();
+    StartStage();
+    RaiseTheHighScores();
+    State().SetCredits(test.Credits);
+    Game().World.EnemyFreezeTime = 600000;
+    if (test.SecondPlayer) {
+      State().SetLives(2, 3);
+      State().AddPlayer(2, false);
+    }
+    const TTankSprite& enemy = Enemy(3);
+    State().AddScore(1, 9999);
+    LoseLastTank(1);
+    if (test.FlagFalls) State().Flag->SetLife(0);
+    ShotInFlight(enemy, 1);
+    Turn(15);
+    ASSERT_TRUE(enemy.Dying);
+    EXPECT_EQ(State().GetLives(1), test.Back ? 1 : 0);
+    EXPECT_TRUE(NobodyWaitsWithALife());
+
+    for (int player = 1; player <= LocalPlayerCount; ++player) {
+      if (State().GetTank(player)) LoseLastTank(player);
+    }
+    EXPECT_TRUE(RunUntil(gsStageResult, 6000));
+    EXPECT_EQ(State().TotalLives(), 0);
   }
 }
 

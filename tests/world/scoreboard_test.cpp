@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "world/arms/flag_sprite.h"
 #include "world/world_fixture.h"
 
 namespace tarnvik {
@@ -73,19 +74,37 @@ TEST_F(ScoreboardTest, TheComputerEarnsNoLivesByScore) {
   EXPECT_EQ(State.GetLives(ComputerSide), 0);
 }
 
-TEST_F(ScoreboardTest, ALifeWonAfterTheLastTankFellWaitsForTheTally) {
-  State.SetLives(1, 1);
-  State.StartStage();
-  State.AddScore(1, 9999);
-  State.AddHits(1, 1);
-  State.GetTank(1)->SetLife(0);
-  Step(61);
-  EXPECT_EQ(State.GetScore(1), 10004);
-  EXPECT_EQ(State.TotalLives(), 0);
+// A run of hits that ends after the last tank has gone earns a life. It brings a new tank, unless nothing is
+// left to defend: then it waits for the next scoring, here after the stage.
+TEST_F(ScoreboardTest, ALifeWonAfterTheLastTankFellBringsANewTankWhileTheStageCanBeWon) {
+  enum class TEnd { None, FlagFallen, StageLost };
+  for (const TEnd end : {TEnd::None, TEnd::FlagFallen, TEnd::StageLost}) {
+    SCOPED_TRACE(static_cast<int>(end));
+    State.SetLives(1, 1);
+    State.StartStage();
+    State.AddScore(1, 9999);
+    State.AddHits(1, 1);
+    State.GetTank(1)->SetLife(0);
+    if (end == TEnd::FlagFallen) State.Flag->SetLife(0);
+    if (end == TEnd::StageLost) State.LoseStage();
+    Step(61);
+    EXPECT_EQ(State.GetScore(1), 10004);
+    const bool back = end == TEnd::None;
+    EXPECT_EQ(State.GetLives(1), back ? 1 : 0);
+    ASSERT_EQ(State.GetTank(1) != nullptr, back);
+    if (back) {
+      EXPECT_FALSE(State.GetTank(1)->Dying);
+    }
 
-  State.EndStage();
-  State.AddScore(1, 100);
-  EXPECT_EQ(State.TotalLives(), 1);
+    // Either way the threshold gives one life only.
+    State.EndStage();
+    State.AddScore(1, 100);
+    EXPECT_EQ(State.GetLives(1), 1);
+
+    State.ClearWorld();
+    Sweep();
+    State.AddScore(1, -State.GetScore(1));
+  }
 }
 
 TEST_F(ScoreboardTest, ADamagedSavedThresholdIsHarmless) {

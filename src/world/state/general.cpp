@@ -74,7 +74,8 @@ void TGeneral::SetMaxEnemies(int count) {
 }
 
 void TGeneral::StartStage() {
-  SetStageRunning(true);
+  FStageRunning = true;
+  FStageLost = false;
   EnemiesOnField = 0;
   CookiesOnField = 0;
   CreateFlag(false);
@@ -99,7 +100,7 @@ void TGeneral::StartStage() {
 }
 
 void TGeneral::EndStage() {
-  SetStageRunning(false);
+  FStageRunning = false;
   for (int player = 1; player <= PlayerCount(); ++player) {
     TPlayerRecord& record = Record(player);
     record.CarryOver.Save(record.Tank);
@@ -111,7 +112,7 @@ void TGeneral::EndStage() {
 }
 
 void TGeneral::ClearWorld() {
-  SetStageRunning(false);
+  FStageRunning = false;
   const TSprite& engine = World().Engine;
   for (int i = engine.Count() - 1; i >= 0; --i) {
     TSprite& sprite = engine.Items(i);
@@ -192,6 +193,17 @@ bool TGeneral::AddPlayer(int player, bool joinBonus) {
   PlaceOnCell(tank, StartColumn(player), BaseRow);
   record.CarryOver.ApplyKept(tank);
   for (int item = 0; item < HudItemCount; ++item) UpdateHud(player, static_cast<THudItem>(item), false);
+  return true;
+}
+
+// A player whose last tank has gone comes back with the life, as after a tank lost with lives to spare. A
+// life without a tank would only keep the stage from ever being lost, so with the flag fallen or the stage
+// lost it waits.
+bool TGeneral::GiveExtraLife(int player) {
+  const bool isOut = FStageRunning && !GetTank(player);
+  if (isOut && (!Flag || FStageLost)) return false;
+  TScoreboard::GiveExtraLife(player);
+  if (isOut) AddPlayer(player, false);
   return true;
 }
 

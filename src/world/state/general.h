@@ -25,6 +25,8 @@ class TGeneral : public TScoreboard {
   void SetMaxEnemies(int count);
 
   void StartStage();
+  // The stage is lost: whoever is out stays out of it, even with a life earned from here on.
+  void LoseStage() { FStageLost = true; }
   void EndStage();
   // Kills every sprite but the tile maps and the head-up display.
   void ClearWorld();
@@ -65,10 +67,15 @@ class TGeneral : public TScoreboard {
   TFlagSprite* Flag = nullptr;
   THiscoreTable Hiscores;
 
+ protected:
+  bool GiveExtraLife(int player) override;
+
  private:
   int FLevel = DefaultDifficulty;
   int FRouteCountdown = 0;
   int FMaxEnemies = 0;
+  bool FStageRunning = false;
+  bool FStageLost = false;
   std::vector<TTankSprite*> FTankList;
   std::vector<TExploseSprite*> FNewBlasts;
 };

@@ -84,16 +84,18 @@ void TScoreboard::AddScore(int player, int points) {
   if (points == 0 || !IsSide(player)) return;
   TPlayerRecord& record = Record(player);
   record.Score = Saturated(std::int64_t{record.Score} + points);
-  // A life won after the last tank fell would bring no tank, yet keep the stage from being lost: it waits
-  // for the tally. The computer's lives are its queue of tanks, which a score cannot add to.
-  const bool isOut = FStageRunning && record.Lives <= 0;
-  if (IsPlayer(player) && !isOut && EarnsExtraLife(record)) {
-    SetLives(player, Saturated(std::int64_t{record.Lives} + 1));
+  // The computer's lives are its queue of tanks, which a score cannot add to.
+  if (IsPlayer(player) && EarnsExtraLife(record) && GiveExtraLife(player)) {
     ++record.LifeStep;
   } else if (record.Score == 0) {
     record.LifeStep = 0;
   }
   UpdateHud(player, THudItem::Score, false);
+}
+
+bool TScoreboard::GiveExtraLife(int player) {
+  SetLives(player, Saturated(std::int64_t{Record(player).Lives} + 1));
+  return true;
 }
 
 void TScoreboard::SetLives(int player, int lives) {

@@ -69,7 +69,9 @@ class TScoreboard {
 
   // One step of every side's combo and run of hits; a run that ends pays its bonus.
   void TickRuns();
-  void SetStageRunning(bool value) { FStageRunning = value; }
+  // For a life that a player's score has earned. False when the player cannot have it yet: it then comes
+  // with the next scoring.
+  virtual bool GiveExtraLife(int player);
 
  private:
   template <typename T, typename TOwner>
@@ -87,7 +89,6 @@ class TScoreboard {
   TWorld& FWorld;
   std::vector<TPlayerRecord> FPlayers{1};
   int FCredits = 0;
-  bool FStageRunning = false;
 };
 
 }  // namespace tarnvik

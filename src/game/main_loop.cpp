@@ -55,6 +55,7 @@ int TMainLoop::Advance(int elapsed) {
   while (FStepTime > 0) {
     FStepTime -= StepTime;
     ++FStepCount;
+    const TScopedFlag inStep(FInStep);
     Step();
   }
   return gameTime;

@@ -1,6 +1,7 @@
 // Turns real time into fixed steps of the game and draws one frame after them.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "base/rect.h"
@@ -24,6 +25,8 @@ class TMainLoop {
   void RunSteps(int elapsed);
 
   int StepCount() const { return FStepCount; }
+  // The number of the step that is running, none between steps.
+  std::optional<int> RunningStep() const { return FInStep ? std::optional(FStepCount) : std::nullopt; }
   // A new screen starts on a whole step.
   void DropStepBalance() { FStepTime = 0; }
 
@@ -37,6 +40,7 @@ class TMainLoop {
 
   TGame& FGame;
   bool FBusy = false;
+  bool FInStep = false;
   int FStepTime = 0;
   int FStepCount = 0;
   std::vector<TRect> FOverlays;  // where texts were written over the last frame

@@ -27,6 +27,34 @@ TEST_F(TScreenSequenceTest, TheHighScoresComeAtTheFirstTimerCallAndARepeatedRequ
   EXPECT_EQ(CountTexts(Game(), "Press Fire Button to Start"), 1);
 }
 
+TEST_F(TScreenSequenceTest, OfTheSwitchesOneStepAsksForTheFirstWins) {
+  Turn(5);
+  ASSERT_EQ(Screen(), gsHiscore);
+  // The best score's hold ends within the next step, after the players' fire has been read.
+  bool shortened = false;
+  for (int i = 0; i < Game().World.Engine.Count(); ++i) {
+    auto* row = dynamic_cast<TAutoSprite*>(&Game().World.Engine.Items(i));
+    if (!row || row->KeyFrameCount() == 0 || !row->KeyFrames().back().OnReached) continue;
+    TKeyFrame last = row->MakeKeyFrame();
+    last.Duration = 10;
+    last.OnReached = row->KeyFrames().back().OnReached;
+    row->ClearKeyFrames();
+    row->AddKeyFrame(last);
+    shortened = true;
+  }
+  ASSERT_TRUE(shortened);
+  PressFire(1);
+  Turn(5);
+  EXPECT_EQ(Screen(), gsTitle);
+
+  // Switches asked for between steps each count, the last one shown: a resumed game replaces the high
+  // scores that a new game asks for.
+  Game().Screens.SetScreen(gsDemo);
+  Game().Screens.SetScreen(gsStageIn);
+  Turn(5);
+  EXPECT_EQ(Screen(), gsStageIn);
+}
+
 TEST_F(TScreenSequenceTest, AClientHasNoScreensOfItsOwn) {
   Restart(gmClient);
   Game().Screens.SetScreen(gsTitle);

@@ -9,7 +9,14 @@
 namespace tarnvik {
 
 void TScreenSequence::SetScreen(TGameScreen screen) {
-  if (FGame.Mode != gmClient) FPosted.push_back(screen);
+  if (FGame.Mode == gmClient) return;
+  // A step reads the players' buttons before the screen's own animation can end, so a press in the step in
+  // which the high scores run out still reaches the title, and a join the stage. Switches asked for between
+  // steps (a new game's first screen, then a resumed game's stage) each count, the last one shown.
+  const std::optional<int> step = FGame.Loop.RunningStep();
+  if (step && step == FStepOfLastPost) return;
+  FStepOfLastPost = step;
+  FPosted.push_back(screen);
 }
 
 void TScreenSequence::BuildPosted() {

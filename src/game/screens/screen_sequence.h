@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <optional>
 
 namespace tarnvik {
 
@@ -27,7 +28,8 @@ class TScreenSequence {
   TGameScreen CurrentScreen() const { return FCurrentScreen; }
   bool Switching() const { return FSwitching; }
 
-  // A client has no screens of its own and ignores this.
+  // A client has no screens of its own and ignores this. Within one step of the game only the first switch
+  // asked for counts.
   void SetScreen(TGameScreen screen);
   // Builds the posted screens in order; the one already shown is not built again.
   void BuildPosted();
@@ -39,6 +41,7 @@ class TScreenSequence {
   TGameScreen FCurrentScreen = gsNone;
   bool FSwitching = false;
   std::deque<TGameScreen> FPosted;
+  std::optional<int> FStepOfLastPost;  // none when it was asked for between steps
 };
 
 }  // namespace tarnvik

@@ -136,7 +136,7 @@ void TDXPlayForm::BuildSessionTypePage() {
 void TDXPlayForm::BuildSessionNewPage() {
   QWidget* page = AddPage("SessionNew", "您将开始一个新游戏。请输入游戏的名称和您的名字：");
   NewGameSessionName = new QLineEdit(page);
-  NewGamePlayerName = new TAsciiEdit(page, TAsciiEdit::TPaste::Stripped);
+  NewGamePlayerName = new TAsciiEdit(page, TAsciiEdit::TGiven::Stripped);
   NewGamePlayerName->setMaxLength(MaxTypedNameLength);
   auto* sessionLabel = new QLabel("游戏名称(&S)", page);
   sessionLabel->setBuddy(NewGameSessionName);
@@ -156,7 +156,7 @@ void TDXPlayForm::BuildSessionJoinPage() {
   JoinGameSessionList = new QListWidget(page);
   JoinGamePlayerList = new QListWidget(page);
   JoinGamePlayerList->setEnabled(false);
-  JoinGamePlayerName = new TAsciiEdit(page, TAsciiEdit::TPaste::Stripped);
+  JoinGamePlayerName = new TAsciiEdit(page, TAsciiEdit::TGiven::Stripped);
   JoinGamePlayerName->setMaxLength(MaxTypedNameLength);
   auto* playerLabel = new QLabel("您的名字(&P)", page);
   playerLabel->setBuddy(JoinGamePlayerName);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -62,6 +63,16 @@ TEST(NameDialog, GivesTheTypedNameOnlyThroughItsOkButton) {
          ok.click();
        },
        "Stigab"},
+      {"control keys and a paste",
+       [](auto& edit, auto& ok, auto&, auto&) {
+         QApplication::clipboard()->setText(QString::fromUtf8("名\tX"));
+         for (const Qt::Key key : {Qt::Key_A, Qt::Key_V, Qt::Key_X, Qt::Key_Z})
+           QTest::keyClick(&edit, key, Qt::ControlModifier);
+         QTest::keyClicks(&edit, "y");
+         QTest::keyClick(&edit, Qt::Key_Insert, Qt::ShiftModifier);
+         ok.click();
+       },
+       "StigyX"},
       {"Enter",
        [](auto& edit, auto&, auto&, auto&) {
          QTest::keyClicks(&edit, "!");

@@ -1,15 +1,19 @@
 #include <gmock/gmock.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPushButton>
 #include <QTest>
 #include <QTextDocumentFragment>
 #include <QThread>
 
 #include "platform/forms/application.h"
+#include "platform/forms/ascii_edit.h"
 #include "platform/forms/dx_timer.h"
 #include "platform/forms/guard.h"
 #include "platform/forms/message_box.h"
@@ -55,6 +59,45 @@ TEST(PlainText, MarkupAndAmpersandsStayAsTyped) {
   const std::string name = "<b>R&D</b>";
   EXPECT_TRUE(QKeySequence::mnemonic(PlainCaption(name)).isEmpty());
   EXPECT_EQ(QTextDocumentFragment::fromHtml(PlainToolTip(name)).toPlainText().toStdString(), name);
+}
+
+TEST(AsciiEdit, WhatThePlayerAddsIsPlainAsciiByEveryWay) {
+  struct TCase {
+    TAsciiEdit::TGiven Given;
+    QString Shown;
+  };
+  for (const auto& [given, shown] : {TCase{TAsciiEdit::TGiven::Kept, "Åsa\t1"}, {TAsciiEdit::TGiven::Stripped, "sa1"}}) {
+    SCOPED_TRACE(shown.toStdString());
+    TAsciiEdit edit(nullptr, given);
+    edit.setFixedWidth(300);
+    edit.show();
+    edit.ShowName("Åsa\t1");
+    EXPECT_EQ(edit.text(), shown);
+    QApplication::clipboard()->setText("名\tX");
+
+    // As the keyboard gives them, and as a test tool does.
+    for (const auto& [key, text] : {std::pair{Qt::Key_V, "\x16"}, {Qt::Key_A, "\x01"}, {Qt::Key_X, "x"}}) {
+      QKeyEvent press(QEvent::KeyPress, key, Qt::ControlModifier, QString::fromLatin1(text));
+      QApplication::sendEvent(&edit, &press);
+    }
+    QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClicks(&edit, "b");
+    QTest::keyClick(&edit, Qt::Key_Insert, Qt::ShiftModifier);
+    const std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+    const QString pasteKey = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
+    const auto actions = menu->actions();
+    const auto paste = std::ranges::find_if(actions, [&](QAction* action) { return action->text().endsWith(pasteKey); });
+    ASSERT_NE(paste, actions.end());
+    (*paste)->trigger();
+    QMimeData dropped;
+    dropped.setText("中\nZ");
+    const QPoint end(edit.width() - 1, edit.height() / 2);
+    QDragEnterEvent enter(end, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QDragMoveEvent move(end, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    QDropEvent drop(end, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+    for (QEvent* event : std::initializer_list<QEvent*>{&enter, &move, &drop}) QApplication::sendEvent(&edit, event);
+    EXPECT_EQ(edit.text(), shown + "bXXZ");
+  }
 }
 
 TEST(Timer, AnExceptionIsShownAnAbortIsNotAndTheTimerGoesOn) {

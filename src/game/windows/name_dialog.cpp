@@ -13,7 +13,7 @@
 namespace tarnvik {
 
 TfmInputName::TfmInputName(QWidget* owner)
-    : QDialog(owner, Qt::WindowStaysOnTopHint), Edit1(new TAsciiEdit(this, TAsciiEdit::TPaste::Kept)) {
+    : QDialog(owner, Qt::WindowStaysOnTopHint), Edit1(new TAsciiEdit(this, TAsciiEdit::TGiven::Kept)) {
   setWindowTitle("输入玩家的名字");
   setFont(NamedFont("宋体", 16));
 
@@ -40,7 +40,7 @@ TfmInputName::TfmInputName(QWidget* owner)
     accept();
   });
   connect(reset, &QPushButton::clicked, this, [this] {
-    Edit1->setText(FPlayerName);
+    Edit1->ShowName(FPlayerName);
     Edit1->setFocus();
   });
   Edit1->setFocus();
@@ -64,7 +64,7 @@ void TfmInputName::showEvent(QShowEvent* event) {
 
 void TfmInputName::SetPlayerName(const QString& name) {
   FPlayerName = name;
-  Edit1->setText(name);
+  Edit1->ShowName(name);
 }
 
 }  // namespace tarnvik

@@ -3,9 +3,9 @@
 
 #include <QDialog>
 
-class QLineEdit;
-
 namespace tarnvik {
+
+class TAsciiEdit;
 
 class TfmInputName : public QDialog {
  public:
@@ -20,7 +20,7 @@ class TfmInputName : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
-  QLineEdit* Edit1;
+  TAsciiEdit* Edit1;
   QString FPlayerName;
 };
 

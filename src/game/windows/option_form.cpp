@@ -42,7 +42,7 @@ QLabel* Note(QWidget* parent, const char* text) {
 }
 
 TAsciiEdit* NameEdit(QWidget* parent, const char* name) {
-  auto* edit = new TAsciiEdit(parent, TAsciiEdit::TPaste::Stripped);
+  auto* edit = new TAsciiEdit(parent, TAsciiEdit::TGiven::Stripped);
   edit->setMaxLength(NameEditLength);
   edit->setText(name);
   return edit;

@@ -66,7 +66,8 @@ TEST(AsciiEdit, WhatThePlayerAddsIsPlainAsciiByEveryWay) {
     TAsciiEdit::TGiven Given;
     QString Shown;
   };
-  for (const auto& [given, shown] : {TCase{TAsciiEdit::TGiven::Kept, "Åsa\t1"}, {TAsciiEdit::TGiven::Stripped, "sa1"}}) {
+  for (const auto& [given, shown] :
+       {TCase{TAsciiEdit::TGiven::Kept, "Åsa\t1"}, {TAsciiEdit::TGiven::Stripped, "sa1"}}) {
     SCOPED_TRACE(shown.toStdString());
     TAsciiEdit edit(nullptr, given);
     edit.setFixedWidth(300);
@@ -86,7 +87,8 @@ TEST(AsciiEdit, WhatThePlayerAddsIsPlainAsciiByEveryWay) {
     const std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
     const QString pasteKey = QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText);
     const auto actions = menu->actions();
-    const auto paste = std::ranges::find_if(actions, [&](QAction* action) { return action->text().endsWith(pasteKey); });
+    const auto paste =
+        std::ranges::find_if(actions, [&](QAction* action) { return action->text().endsWith(pasteKey); });
     ASSERT_NE(paste, actions.end());
     (*paste)->trigger();
     QMimeData dropped;
@@ -95,7 +97,8 @@ TEST(AsciiEdit, WhatThePlayerAddsIsPlainAsciiByEveryWay) {
     QDragEnterEvent enter(end, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
     QDragMoveEvent move(end, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
     QDropEvent drop(end, Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
-    for (QEvent* event : std::initializer_list<QEvent*>{&enter, &move, &drop}) QApplication::sendEvent(&edit, event);
+    for (QEvent* event : std::initializer_list<QEvent*>{&enter, &move, &drop})
+      QApplication::sendEvent(&edit, event);
     EXPECT_EQ(edit.text(), shown + "bXXZ");
   }
 }

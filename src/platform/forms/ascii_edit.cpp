@@ -64,7 +64,8 @@ class TAddedTextFilter : public QValidator {
   QString FBefore;
 };
 
-TAsciiEdit::TAsciiEdit(QWidget* parent, TGiven given) : QLineEdit(parent), FFilter(new TAddedTextFilter(*this)) {
+TAsciiEdit::TAsciiEdit(QWidget* parent, TGiven given)
+    : QLineEdit(parent), FFilter(new TAddedTextFilter(*this)) {
   setAttribute(Qt::WA_InputMethodEnabled, false);
   setValidator(FFilter);
   if (given == TGiven::Kept) return;

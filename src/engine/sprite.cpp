@@ -123,8 +123,10 @@ void TSprite::Dead() {
 
 int TSprite::UpdatePageState(TSpriteEngine& engine, bool shown) try {
   TSpriteDrawState state{GetDrawRect()};
+  // Draw passes over a sprite whose bounds miss the surface, however far its paint would have reached.
+  shown = shown && RectOverlaps(GetBoundsRect(), engine.SurfaceRect());
   if (shown) {
-    state = {state.Rect, Alpha, Angle, GetDrawFrame(), FZ, GetDrawLook(), true};
+    state = {state.Rect, Alpha, Angle, GetDrawFrame(), Width, Height, FZ, GetDrawLook(), true};
     // A sprite changes its place in the paint order with each of its ancestors.
     for (const TSprite* above = FParent; above; above = above->FParent)
       state.Look = state.Look * 31 + above->FZ;

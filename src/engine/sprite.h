@@ -28,6 +28,9 @@ struct TSpriteDrawState {
   int Alpha = 0;
   int Angle = 0;
   int Frame = -1;
+  // A stretched and turned picture changes with its size where its rounded rectangle may not.
+  int Width = 0;
+  int Height = 0;
   int Z = 0;
   std::size_t Look = 0;
   bool Shown = false;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "base/random.h"
 #include "engine/chips_sprite.h"
 #include "engine/image_sprite.h"
@@ -9,6 +11,7 @@ namespace tarnvik {
 namespace {
 
 constexpr int ScreenWidth = 192, ScreenHeight = 128;
+constexpr int DefaultSeedCount = 200;
 
 TDirectDrawSurface Noise(int width, int height, std::uint64_t seed) {
   TRandom random(seed);
@@ -106,6 +109,9 @@ class TScene {
       case 8:
         sprite.Image = &FImages[FRandom(2)];
         break;
+      case 9:
+        sprite.Height = 4 + FRandom(50);
+        break;
       default:
         break;
     }
@@ -119,8 +125,14 @@ class TScene {
   std::vector<TSpriteRef<TImageSprite>> FSprites;
 };
 
+// TARNVIK_REPAINT_SEEDS runs more scenes than the default.
+int SeedCount() {
+  const char* text = std::getenv("TARNVIK_REPAINT_SEEDS");
+  return text && *text ? std::atoi(text) : DefaultSeedCount;
+}
+
 TEST(Repaint, EveryPartialFrameEqualsTheFullOne) {
-  for (int seed = 0; seed < 12; ++seed) {
+  for (int seed = 0, seeds = SeedCount(); seed < seeds; ++seed) {
     const int pages = 1 + seed % 2;
     TScene partial(seed), full(seed);
     full.Engine.SetSurface(&full.Pages[0]);
@@ -141,6 +153,81 @@ TEST(Repaint, EveryPartialFrameEqualsTheFullOne) {
       ASSERT_TRUE(*engine.Surface() == full.Pages[0]) << "seed " << seed << ", frame " << frame;
     }
     EXPECT_GT(partialFrames, 200);
+  }
+}
+
+// One sprite over a background, on a page that keeps whatever it was last given.
+struct TStill {
+  TStill() {
+    Image.SetPicture(Noise(16, 16, 3));
+    Engine.SetSurface(&Page);
+    Engine.DrawRects.Bounds = Page.ClientRect();
+    Ground.ChipWidth = Ground.ChipHeight = 16;
+    Ground.SetMapSize(4, 4, 1);
+    Ground.Fill(-1);
+    Ground.SetZ(-3);
+    Ground.BackSurface = &Background;
+    Ground.CacheSurface = &Cache;
+    Ground.Refresh();
+    Sprite.SetImage(Image);
+  }
+
+  void Draw(bool partial) {
+    if (partial) {
+      Engine.PrepareDraw();
+    } else {
+      Ground.Refresh();
+    }
+    Engine.Draw();
+    Engine.DrawRects.Clear();
+  }
+
+  TPictureCollectionItem Image{"a", 0, 0, true, 0};
+  TDirectDrawSurface Page{64, 64};
+  TDirectDrawSurface Cache{64, 64};
+  TDirectDrawSurface Background = Noise(64, 64, 4);
+  TSpriteEngine Engine;
+  TChipsSprite& Ground = Engine.Add<TChipsSprite>();
+  TImageSprite& Sprite = Engine.Add<TImageSprite>();
+};
+
+// Each change leaves the rectangle that the sprite last painted as it was, yet changes what it paints.
+TEST(Repaint, AChangeInsideTheSameRectangleStillRepaints) {
+  struct TCase {
+    const char* Name;
+    TRect Box;
+    int Angle;
+    TPoint NewSize;
+  };
+  const TCase cases[] = {
+      {"a turned sprite grows wider", Bounds(40, 40, 19, 16), 32, {20, 16}},
+      {"a turned sprite grows taller", Bounds(40, 40, 16, 19), 32, {16, 20}},
+      {"the box leaves the screen at the left, the picture does not", Bounds(-15, 30, 16, 16), 0, {15, 16}},
+      {"the box leaves the screen at the top, the picture does not", Bounds(30, -15, 16, 16), 0, {16, 15}},
+  };
+  for (const TCase& c : cases) {
+    std::array<TStill, 2> scenes;
+    const auto draw = [&](auto change) {
+      for (TStill& scene : scenes) {
+        change(scene.Sprite);
+        scene.Draw(&scene == &scenes[0]);
+      }
+      return scenes[0].Page == scenes[1].Page;
+    };
+    draw([&](TImageSprite& sprite) {
+      sprite.X = c.Box.Left;
+      sprite.Y = c.Box.Top;
+      sprite.Width = c.Box.Width();
+      sprite.Height = c.Box.Height();
+      sprite.Effects = c.Angle != 0;
+      sprite.Angle = c.Angle;
+    });
+    // The map repaints in full for the first few frames after it was set up.
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(draw([](TImageSprite&) {})) << c.Name;
+    EXPECT_TRUE(draw([&](TImageSprite& sprite) {
+      sprite.Width = c.NewSize.X;
+      sprite.Height = c.NewSize.Y;
+    })) << c.Name;
   }
 }
 

@@ -59,7 +59,9 @@ TRect TImageSprite::GetBoundsRect() const {
   return {(sumX - across) / 2, (sumY - down) / 2, (sumX + across) / 2, (sumY + down) / 2};
 }
 
+// The rounded bounds of a turned sprite miss some of its corner pixels, which would stay behind as a trail.
 TRect TImageSprite::GetDrawRect() const {
+  if (Effects && Rotated()) return TurnedExtent(RotationIn(TSprite::GetBoundsRect()));
   const TRect box = GetBoundsRect();
   if (Effects || !Image) return box;
   const TRect centred = box.Moved((Width - Image->Width()) / 2, (Height - Image->Height()) / 2);
@@ -86,8 +88,6 @@ void TImageSprite::DoDraw() {
     DrawPlain(GetDrawRect(), frame);
     return;
   }
-  // The bounds of a turned sprite are rounded, and a corner pixel outside them would never be erased.
-  const TClipScope clip(*Engine()->Surface(), GetDrawRect());
   const TRect box = TSprite::GetBoundsRect();
   if (Additive) {
     DrawAdditive(box, frame);

@@ -158,8 +158,8 @@ TEST(Repaint, EveryPartialFrameEqualsTheFullOne) {
 
 // One sprite over a background, on a page that keeps whatever it was last given.
 struct TStill {
-  TStill() {
-    Image.SetPicture(Noise(16, 16, 3));
+  TStill(int pictureSize, bool transparent) : Image("a", 0, 0, transparent, 0) {
+    Image.SetPicture(Noise(pictureSize, pictureSize, 3));
     Engine.SetSurface(&Page);
     Engine.DrawRects.Bounds = Page.ClientRect();
     Ground.ChipWidth = Ground.ChipHeight = 16;
@@ -182,13 +182,37 @@ struct TStill {
     Engine.DrawRects.Clear();
   }
 
-  TPictureCollectionItem Image{"a", 0, 0, true, 0};
+  TPictureCollectionItem Image;
   TDirectDrawSurface Page{64, 64};
   TDirectDrawSurface Cache{64, 64};
   TDirectDrawSurface Background = Noise(64, 64, 4);
   TSpriteEngine Engine;
   TChipsSprite& Ground = Engine.Add<TChipsSprite>();
   TImageSprite& Sprite = Engine.Add<TImageSprite>();
+};
+
+// The same scene twice, repainted in part and in full.
+struct TStills {
+  explicit TStills(int pictureSize = 16, bool transparent = true)
+      : Partial(pictureSize, transparent), Full(pictureSize, transparent) {}
+
+  // True when both pages are alike after the change.
+  template <class TChange>
+  bool Draw(TChange change) {
+    for (TStill* scene : {&Partial, &Full}) {
+      change(scene->Sprite);
+      scene->Draw(scene == &Partial);
+    }
+    return Partial.Page == Full.Page;
+  }
+
+  // The map repaints in full for the first few frames after it was set up.
+  void Settle() {
+    for (int i = 0; i < 3; ++i) Draw([](TImageSprite&) {});
+  }
+
+  TStill Partial;
+  TStill Full;
 };
 
 // Each change leaves the rectangle that the sprite last painted as it was, yet changes what it paints.
@@ -206,15 +230,8 @@ TEST(Repaint, AChangeInsideTheSameRectangleStillRepaints) {
       {"the box leaves the screen at the top, the picture does not", Bounds(30, -15, 16, 16), 0, {16, 15}},
   };
   for (const TCase& c : cases) {
-    std::array<TStill, 2> scenes;
-    const auto draw = [&](auto change) {
-      for (TStill& scene : scenes) {
-        change(scene.Sprite);
-        scene.Draw(&scene == &scenes[0]);
-      }
-      return scenes[0].Page == scenes[1].Page;
-    };
-    draw([&](TImageSprite& sprite) {
+    TStills stills;
+    stills.Draw([&](TImageSprite& sprite) {
       sprite.X = c.Box.Left;
       sprite.Y = c.Box.Top;
       sprite.Width = c.Box.Width();
@@ -222,12 +239,37 @@ TEST(Repaint, AChangeInsideTheSameRectangleStillRepaints) {
       sprite.Effects = c.Angle != 0;
       sprite.Angle = c.Angle;
     });
-    // The map repaints in full for the first few frames after it was set up.
-    for (int i = 0; i < 3; ++i) ASSERT_TRUE(draw([](TImageSprite&) {})) << c.Name;
-    EXPECT_TRUE(draw([&](TImageSprite& sprite) {
+    stills.Settle();
+    EXPECT_TRUE(stills.Draw([&](TImageSprite& sprite) {
       sprite.Width = c.NewSize.X;
       sprite.Height = c.NewSize.Y;
     })) << c.Name;
+  }
+}
+
+// An opaque picture turned by every angle in turn and moved a little each time, always wholly on the page:
+// the page shows the whole turn over the background, and a partial repaint leaves none of the last one.
+TEST(Repaint, ATurnedSpriteIsDrawnWholeAndLeavesNoTrail) {
+  TStills stills(32, false);
+  stills.Draw([](TImageSprite& sprite) { sprite.Effects = true; });
+  stills.Settle();
+  for (int angle = 1; angle < 256; ++angle) {
+    const bool alike = stills.Draw([&](TImageSprite& sprite) {
+      sprite.Angle = angle;
+      sprite.X = 10 + angle % 7;
+      sprite.Y = 12 + angle % 5;
+    });
+    const TStill& full = stills.Full;
+    TDirectDrawSurface whole = full.Cache;
+    const TRect box = full.Sprite.TSprite::GetBoundsRect();
+    full.Image.DrawRotate(
+        whole, {.X = box.Centre().X, .Y = box.Centre().Y, .Width = 32, .Height = 32, .Angle = angle}, 0);
+    int wrong = 0;
+    for (int y = 0; y < whole.Height(); ++y) {
+      for (int x = 0; x < whole.Width(); ++x) wrong += whole.Pixel(x, y) != full.Page.Pixel(x, y);
+    }
+    EXPECT_EQ(wrong, 0) << "angle " << angle;
+    EXPECT_TRUE(alike) << "angle " << angle;
   }
 }
 

@@ -81,6 +81,34 @@ TEST(Surface, ADrawAcrossAnEdgeIsThePartOfTheWholeDraw) {
   }
 }
 
+// The extent is what a sprite repaints around a turned picture: a pixel outside it would stay behind as a
+// trail, so it must hold every pixel set, at every angle, size and pivot, and be no more than a pixel wider.
+TEST(Surface, ATurnedExtentHoldsEveryPixelTheTurnSets) {
+  TDirectDrawSurface white(1, 1);
+  white.Fill(White);
+  struct TCase {
+    int Width, Height;
+    double CenterX, CenterY;
+  };
+  for (const TCase& c : {TCase{32, 32, 0.5, 0.5}, TCase{19, 16, 0.5, 0.5}, TCase{7, 30, 0.2, 0.9}}) {
+    for (int angle = 0; angle < 256; ++angle) {
+      const TRotation rotation{50, 50, c.Width, c.Height, c.CenterX, c.CenterY, angle};
+      TDirectDrawSurface surface(100, 100);
+      surface.DrawRotate(rotation, white.ClientRect(), white, {.Transparent = false});
+      TRect set{100, 100, 0, 0};
+      for (int y = 0; y < 100; ++y) {
+        for (int x = 0; x < 100; ++x) {
+          if (surface.Pixel(x, y) != 0) set = RectUnion(set, Bounds(x, y, 1, 1));
+        }
+      }
+      const TRect extent = TurnedExtent(rotation);
+      ASSERT_TRUE(RectInside(set, extent)) << c.Width << " x " << c.Height << ", angle " << angle;
+      ASSERT_TRUE(RectInside(extent, {set.Left - 1, set.Top - 1, set.Right + 1, set.Bottom + 1}))
+          << c.Width << " x " << c.Height << ", angle " << angle;
+    }
+  }
+}
+
 // The row loops take whole registers of pixels and finish a row with a register moved back over its end, so
 // every width is checked against the same draws done pixel by pixel.
 TEST(Surface, EveryWidthCombinesLikeSinglePixels) {

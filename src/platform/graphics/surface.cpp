@@ -244,6 +244,23 @@ TRect TurnedBox(const TRotation& rotation, double cosine, double sine) {
 
 }  // namespace
 
+TRect TurnedExtent(const TRotation& rotation) {
+  const double cosine = Cos256(rotation.Angle & 255);
+  const double sine = Sin256(rotation.Angle & 255);
+  const double dx = (0.5 - rotation.CenterX) * rotation.Width;
+  const double dy = (0.5 - rotation.CenterY) * rotation.Height;
+  const double x = rotation.X + dx * cosine - dy * sine;
+  const double y = rotation.Y + dx * sine + dy * cosine;
+  const double reachX = (std::abs(cosine) * rotation.Width + std::abs(sine) * rotation.Height) / 2;
+  const double reachY = (std::abs(sine) * rotation.Width + std::abs(cosine) * rotation.Height) / 2;
+  // Outward to whole pixels; the sine of a quarter turn is not quite 1, which must not add a column to an
+  // edge that falls on a pixel boundary.
+  constexpr double Slack = 1e-9;
+  const auto down = [](double value) { return static_cast<int>(std::floor(value + Slack)); };
+  const auto up = [](double value) { return static_cast<int>(std::ceil(value - Slack)); };
+  return {down(x - reachX), down(y - reachY), up(x + reachX), up(y + reachY)};
+}
+
 TDirectDrawSurface::TDirectDrawSurface(const QImage& image) {
   const QImage converted = image.convertToFormat(QImage::Format_RGB16);
   SetSize(converted.width(), converted.height());
@@ -253,7 +270,6 @@ TDirectDrawSurface::TDirectDrawSurface(const QImage& image) {
 void TDirectDrawSurface::SetSize(int width, int height) {
   FWidth = std::max(width, 0);
   FHeight = std::max(height, 0);
-  FClip = ClientRect();
   FPixels.assign(static_cast<std::size_t>(FWidth) * FHeight, 0);
 }
 
@@ -268,7 +284,7 @@ QImage TDirectDrawSurface::Image() const {
 }
 
 void TDirectDrawSurface::FillRect(const TRect& rect, TPixel pixel) {
-  const TRect area = RectIntersection(rect, FClip);
+  const TRect area = RectIntersection(rect, ClientRect());
   if (area.Empty()) return;
   for (int y = area.Top; y < area.Bottom; ++y) std::fill_n(Row(y) + area.Left, area.Width(), pixel);
 }
@@ -282,7 +298,8 @@ void TDirectDrawSurface::Blit(int x, int y, const TRect& sourceRect, const TDire
                               TBlend blend) {
   const int dx = x - sourceRect.Left;
   const int dy = y - sourceRect.Top;
-  const TRect area = RectIntersection(RectIntersection(sourceRect, source.ClientRect()).Moved(dx, dy), FClip);
+  const TRect area =
+      RectIntersection(RectIntersection(sourceRect, source.ClientRect()).Moved(dx, dy), ClientRect());
   if (area.Empty()) return;
   Combine({Row(area.Top) + area.Left, FWidth, source.Row(area.Top - dy) + (area.Left - dx), source.FWidth,
            area.Width(), area.Height()},
@@ -296,7 +313,7 @@ void TDirectDrawSurface::StretchDraw(const TRect& destRect, const TRect& sourceR
     return;
   }
   const TRect from = RectIntersection(sourceRect, source.ClientRect());
-  const TRect area = RectIntersection(destRect, FClip);
+  const TRect area = RectIntersection(destRect, ClientRect());
   if (from.Empty() || area.Empty()) return;
   for (int y = area.Top; y < area.Bottom; ++y) {
     const TPixel* line =
@@ -314,7 +331,7 @@ void TDirectDrawSurface::DrawRotate(const TRotation& rotation, const TRect& sour
   const double sine = Sin256(rotation.Angle & 255);
   const double scaleX = static_cast<double>(from.Width()) / rotation.Width;
   const double scaleY = static_cast<double>(from.Height()) / rotation.Height;
-  const TRect area = RectIntersection(TurnedBox(rotation, cosine, sine), FClip);
+  const TRect area = RectIntersection(TurnedBox(rotation, cosine, sine), ClientRect());
 
   for (int y = area.Top; y < area.Bottom; ++y) {
     const double dy = y + 0.5 - rotation.Y;

@@ -38,6 +38,9 @@ struct TRotation {
   int Angle = 0;
 };
 
+// Every pixel that DrawRotate can set, which are those whose middles lie in the turned picture.
+TRect TurnedExtent(const TRotation& rotation);
+
 class TDirectDrawSurface {
  public:
   TDirectDrawSurface() = default;
@@ -73,29 +76,11 @@ class TDirectDrawSurface {
   TPixel TransparentColor = 0;
 
  private:
-  friend class TClipScope;
-
   void Blit(int x, int y, const TRect& sourceRect, const TDirectDrawSurface& source, TBlend blend);
 
   int FWidth = 0;
   int FHeight = 0;
-  TRect FClip;
   std::vector<TPixel> FPixels;
-};
-
-// Confines a surface's fills and draws to a rectangle for as long as it lives.
-class TClipScope {
- public:
-  TClipScope(TDirectDrawSurface& surface, const TRect& rect) : FSurface(surface), FOuter(surface.FClip) {
-    surface.FClip = RectIntersection(FOuter, rect);
-  }
-  ~TClipScope() { FSurface.FClip = FOuter; }
-  TClipScope(const TClipScope&) = delete;
-  TClipScope& operator=(const TClipScope&) = delete;
-
- private:
-  TDirectDrawSurface& FSurface;
-  TRect FOuter;
 };
 
 }  // namespace tarnvik

@@ -166,6 +166,58 @@ TEST_F(FourMachines, LeavingPlayersAndAClosingHostAreDeletedNotLost) {
   }
 }
 
+// The host's rule sees the true sender and decides what clients pass to each other; the host itself gets
+// what is meant for it whatever the rule says.
+TEST_F(FourMachines, TheHostsRuleDecidesWhatClientsPassEachOther) {
+  std::vector<TDPID> asked;
+  Host.Play->MayRelay = [&](TDPID from, const std::uint8_t* data, std::size_t) {
+    asked.push_back(from);
+    return data[0] == 99;
+  };
+  const auto kept = Numbered(8, 6);
+  const auto passed = Numbered(99, 6);
+  for (const TDPID to : {TDPID{0}, IdOf(Clients[1]), IdOf(Host)}) {
+    for (const auto* bytes : {&kept, &passed}) Clients[0].Play->SendMessage(to, bytes->data(), bytes->size());
+  }
+  ASSERT_TRUE(PumpUntil(All(), [&] { return Host.Messages.size() == 4 && Clients[1].Messages.size() == 2; }));
+  PumpUntil(
+      All(), [] { return false; }, 200);
+  const auto from = [&](const std::vector<std::uint8_t>& bytes) { return std::pair(IdOf(Clients[0]), bytes); };
+  EXPECT_THAT(Host.Messages, ElementsAre(from(kept), from(passed), from(kept), from(passed)));
+  EXPECT_THAT(Clients[1].Messages, ElementsAre(from(passed), from(passed)));
+  EXPECT_THAT(Clients[2].Messages, ElementsAre(from(passed)));
+  EXPECT_THAT(asked, ::testing::Each(IdOf(Clients[0])));
+  EXPECT_EQ(asked.size(), 4u) << "what goes to the host alone is not asked about";
+}
+
+// A dropped client gets what it was sent before, then loses its connection; the others see it leave, its
+// seat is free, and nothing it sends reaches anyone.
+TEST_F(FourMachines, ADroppedClientHearsItsLastWordThenLosesItsSeat) {
+  TMachine& dropped = Clients[2];
+  const TDPID id = IdOf(dropped);
+  const auto told = Numbered(5, 3000);
+  ASSERT_TRUE(Host.Play->SendMessage(id, told.data(), told.size()));
+  EXPECT_TRUE(Host.Play->DropPlayer(id));
+  EXPECT_FALSE(Host.Play->DropPlayer(id)) << "once";
+  EXPECT_FALSE(Clients[0].Play->DropPlayer(IdOf(Clients[1]))) << "the host's alone";
+  const auto late = Numbered(6, 4);
+  dropped.Play->SendMessage(0, late.data(), late.size());
+  EXPECT_FALSE(Host.Play->SendMessage(id, late.data(), late.size()));
+  ASSERT_TRUE(PumpUntil(All(), [&] {
+    return !dropped.Events.empty() && dropped.Events.back() == "lost" && Clients[1].Play->PlayerCount() == 3;
+  }));
+  EXPECT_THAT(dropped.Messages, ElementsAre(std::pair(IdOf(Host), told)));
+  EXPECT_THAT(dropped.Events, ElementsAre("lost"));
+  for (TMachine* machine : {&Host, &Clients[0], &Clients[1]}) {
+    EXPECT_EQ(machine->Events.back(), "delete Client3");
+    EXPECT_THAT(machine->Messages, IsEmpty());
+  }
+  TMachine next;
+  next.Play->JoinSession(Session, "Next");
+  ASSERT_TRUE(PumpUntil({&Host, &Clients[0], &Clients[1], &next}, [&] { return Host.Play->PlayerCount() == 4; }));
+  EXPECT_EQ(Host.Events.back(), "add Next");
+}
+
 // The handler of one message runs a modal loop for longer than a silent peer may last; the connection
 // must hold, and the messages sent meanwhile wait and come one at a time afterwards.
 TEST_F(FourMachines, AModalLoopInAHandlerKeepsTheConnectionAndHoldsLaterEvents) {

@@ -116,6 +116,10 @@ bool TDXPlay::SendMessage(TDPID toID, const void* data, std::size_t size) {
   return FImpl->Send(toID, data, size);
 }
 
+bool TDXPlay::DropPlayer(TDPID id) {
+  return FImpl->Drop(id);
+}
+
 int TDXPlay::PlayerCount() const {
   return static_cast<int>(FImpl->FPlayers.size());
 }

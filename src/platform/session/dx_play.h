@@ -75,6 +75,9 @@ class TDXPlay {
   std::function<void(TDXPlayPlayer& player)> OnAddPlayer;
   std::function<void(TDXPlayPlayer& player)> OnDeletePlayer;
   std::function<void()> OnSessionLost;
+  // On the host: whether what a client sends to other clients may reach them; what it sends to the host
+  // reaches the host all the same. The sender may not be in the player list yet. Unset, everything passes.
+  std::function<bool(TDPID from, const std::uint8_t* data, std::size_t size)> MayRelay;
 
   // The connection dialog, run by Open. It returns true when it left a session open, through the
   // provider and session calls below.
@@ -118,6 +121,10 @@ class TDXPlay {
   // form is illegal" for fewer than MinMessageSize or more than MaxMessageSize bytes. False when no
   // session is open or the target is unknown.
   bool SendMessage(TDPID toID, const void* data, std::size_t size);
+  // On the host: ends a client's connection once what was sent to it before has arrived. From then on it
+  // holds no seat, nothing more goes to it, nothing it sends counts, and the others see it leave. False
+  // when there is no such client.
+  bool DropPlayer(TDPID id);
 
   // Host first, then in the order of joining; the same on every machine.
   int PlayerCount() const;

@@ -27,6 +27,7 @@ class TDXPlay::TImpl {
   void JoinSession(const TDXPlaySession& session, std::string_view playerName);
   void Close();
   bool Send(TDPID toID, const void* data, std::size_t size);
+  bool Drop(TDPID id);
   void Pump(int milliseconds);
 
   std::vector<TDXPlaySession> EnumSessions();
@@ -52,11 +53,13 @@ class TDXPlay::TImpl {
   static constexpr enet_uint32 TimeoutMinimum = 5000;
   static constexpr enet_uint32 TimeoutMaximum = 8000;
 
-  // A peer connected to the host; its ID is 0 until its greeting is accepted.
+  // A peer connected to the host; its ID is 0 until its greeting is accepted, and again once it is
+  // refused or dropped, while what it was told goes out before its connection ends.
   struct TRemote {
     ENetPeer* Peer = nullptr;
     session::TMember Member;
     qint64 ConnectedAt = 0;
+    bool Leaving = false;
   };
 
   struct TEvent {
@@ -83,7 +86,9 @@ class TDXPlay::TImpl {
   void HostReceive(TRemote& remote, TByteSpan bytes);
   void Admit(TRemote& remote, const session::TPacket& hello);
   void Relay(const TRemote& from, const session::TPacket& packet);
+  bool MayRelay(TDPID from, const TBytes& payload) const noexcept;
   void RemoveRemote(ENetPeer* peer);
+  void TellLeft(TDPID id);
   void DropStalePeers();
   bool Answer(const ENetAddress& from, TByteSpan bytes);
   std::vector<session::TMember> Members() const;

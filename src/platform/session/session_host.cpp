@@ -52,6 +52,7 @@ void TDXPlay::TImpl::HostEvent(const ENetEvent& event) {
 }
 
 void TDXPlay::TImpl::HostReceive(TRemote& remote, TByteSpan bytes) {
+  if (remote.Leaving) return;
   const std::optional<TPacket> packet = session::ParsePacket(bytes);
   if (!packet) return;
   if (remote.Member.ID == 0 && packet->Kind == TPacketKind::Hello) {
@@ -73,7 +74,7 @@ void TDXPlay::TImpl::Admit(TRemote& remote, const TPacket& hello) {
   if (refusal) {
     SendTo(remote.Peer, session::BuildRefuse(*refusal));
     enet_peer_disconnect_later(remote.Peer, 0);
-    remote.ConnectedAt = -1;  // refused: never admitted, gone once the refusal is through
+    remote.Leaving = true;
     return;
   }
   remote.Member = {FNextID++, hello.Name};
@@ -94,6 +95,7 @@ void TDXPlay::TImpl::Relay(const TRemote& from, const TPacket& packet) {
     Queue({TEvent::TKind::Message, from.Member.ID, {}, packet.Payload});
   }
   if (target == FHostID) return;
+  if (!MayRelay(from.Member.ID, packet.Payload)) return;
   const TBytes relayed = session::BuildData(from.Member.ID, packet.Payload.data(), packet.Payload.size());
   for (const TRemote& remote : FRemotes) {
     if (remote.Member.ID == 0 || remote.Peer == from.Peer) continue;
@@ -102,13 +104,38 @@ void TDXPlay::TImpl::Relay(const TRemote& from, const TPacket& packet) {
   enet_host_flush(FHost);
 }
 
+// The game's rule runs inside the servicing, where nothing may be thrown; a rule that fails passes nothing.
+bool TDXPlay::TImpl::MayRelay(TDPID from, const TBytes& payload) const noexcept {
+  if (!FOwner.MayRelay) return true;
+  try {
+    return FOwner.MayRelay(from, payload.data(), payload.size());
+  } catch (...) {
+    return false;
+  }
+}
+
 void TDXPlay::TImpl::RemoveRemote(ENetPeer* peer) {
   const auto found =
       std::find_if(FRemotes.begin(), FRemotes.end(), [&](const TRemote& r) { return r.Peer == peer; });
   if (found == FRemotes.end()) return;
   const TDPID id = found->Member.ID;
   FRemotes.erase(found);
-  if (id == 0) return;
+  if (id != 0) TellLeft(id);
+}
+
+// The client's seat is free at once; its connection ends only after what it was last told has arrived,
+// so that it learns why it is out rather than that the host is gone.
+bool TDXPlay::TImpl::Drop(TDPID id) {
+  TRemote* const remote = FState == TState::Host && id != 0 ? FindRemote(id) : nullptr;
+  if (!remote) return false;
+  enet_peer_disconnect_later(remote->Peer, 0);
+  remote->Member = {};
+  remote->Leaving = true;
+  TellLeft(id);
+  return true;
+}
+
+void TDXPlay::TImpl::TellLeft(TDPID id) {
   const TBytes left = session::BuildLeft(id);
   for (const TRemote& remote : FRemotes) {
     if (remote.Member.ID != 0) SendTo(remote.Peer, left);
@@ -117,12 +144,13 @@ void TDXPlay::TImpl::RemoveRemote(ENetPeer* peer) {
   Queue({TEvent::TKind::Delete, id, {}, {}});
 }
 
-// A peer that connects and never greets holds a slot; a refused one has had its answer.
+// A peer that connects and never greets holds a slot; a refused or dropped one has had its answer, and
+// ENet ends its connection once the answer is through or it stops acknowledging.
 void TDXPlay::TImpl::DropStalePeers() {
   const qint64 now = FClock.elapsed();
   std::erase_if(FRemotes, [&](const TRemote& remote) {
     if (remote.Member.ID != 0) return false;
-    const bool stale = remote.ConnectedAt < 0 ? false : now - remote.ConnectedAt > GreetingWait;
+    const bool stale = !remote.Leaving && now - remote.ConnectedAt > GreetingWait;
     if (stale) enet_peer_reset(remote.Peer);
     return stale;
   });

@@ -46,11 +46,17 @@ TClientSide::~TClientSide() {
   if (FMineClient) FMineClient->Dead();
 }
 
+// What this machine holds and draws is the host's alone: another player's message is not even read,
+// unless it is chat.
 void TClientSide::Receive(TDXPlayPlayer& from, TByteSpan data) {
+  const int first = data.empty() ? int{mkNone} : data[0];
+  // Only the player who created the session can be its host, whoever speaks first.
+  const bool fromHost =
+      FHostPlayer ? from.ID == *FHostPlayer : first == mkVersion && FSession.IsSessionHost(from);
+  if (!fromHost && first != mkChat) return;
   const int kind = FMsgClient.Receive(data);
   if (kind == mkVersion) {
-    // Only the player who created the session can be its host, whoever speaks first.
-    if (!FHostPlayer && FSession.IsSessionHost(from)) {
+    if (!FHostPlayer) {
       FHostPlayer = from.ID;
       Dispatch(kind);
     }
@@ -245,7 +251,9 @@ void TClientSide::PlayerLeft(const TDXPlayPlayer& player) {
   FGame.ShowGameOverBox(HostLeftText);
 }
 
+// A kicked or refused player's connection ends after it was told; what it was told stays the last word.
 void TClientSide::SessionLost() {
+  if (FSessionOver) return;
   FGame.CloseOptionDialog();
   FGame.ShowGameOverBox(LostText);
 }

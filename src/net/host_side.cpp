@@ -43,10 +43,19 @@ int ChipAt(TChipsSprite& map, int x, int y) {
 THostSide::THostSide(TNetSession& session, TNetGame& game, std::uint64_t seed)
     : FSession(session), FGame(game), FWorld(game.GameWorld()), FOwnServer(seed) {
   FWorld.MsgServer = this;
+  FSession.SetRelayRule([this](TDPID from, TByteSpan message) { return MayRelay(from, message); });
 }
 
 THostSide::~THostSide() {
+  FSession.SetRelayRule(nullptr);
   if (FWorld.MsgServer == this) FWorld.MsgServer = nullptr;
+}
+
+// Everything but chat is the host's word alone, and a player who is out may not even chat.
+bool THostSide::MayRelay(TDPID from, TByteSpan message) const {
+  if (message.empty() || message[0] != mkChat) return false;
+  const TDXPlayPlayer* player = FSession.FindPlayer(from);
+  return player ? !Kicked(*player) : !NewPlayerRights.Kick;
 }
 
 void THostSide::SoundPlayed(TSound sound) {
@@ -56,6 +65,18 @@ void THostSide::SoundPlayed(TSound sound) {
 void THostSide::HostSend(int kind, TDPID toID) {
   Fill(kind);
   SendBuilt(kind, toID);
+  if (kind == mkPlayerInf) DropKicked(toID);
+}
+
+// A kicked or refused player has now been told; it leaves the session, so that it holds no seat and
+// hears nothing more.
+void THostSide::DropKicked(TDPID toID) {
+  std::vector<TDPID> kicked;
+  for (int i = 0, count = FSession.PlayerCount(); i < count; ++i) {
+    const TDXPlayPlayer& player = FSession.Player(i);
+    if ((toID == 0 || player.ID == toID) && Kicked(player)) kicked.push_back(player.ID);
+  }
+  for (const TDPID id : kicked) FSession.DropPlayer(id);
 }
 
 void THostSide::Fill(int kind) {

@@ -70,6 +70,8 @@ class THostSide : public TSoundListener {
   void FillMapData();
   void FillMapChanges();
   void FillBlasts();
+  bool MayRelay(TDPID from, TByteSpan message) const;
+  void DropKicked(TDPID toID);
   void AddSpriteRecord(const TImageSprite& sprite, bool foreground);
   void Append(const TSpriteRecord& rec, bool foreground);
   void FreeTanksOf(const TDXPlayPlayer& player, bool onlyLostRights);

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <utility>
 
 #include "base/bytes.h"
 #include "platform/session/dx_play.h"
@@ -20,6 +22,14 @@ class TNetSession {
   virtual TDXPlayPlayer* FindPlayer(TDPID id) const = 0;
   virtual TDXPlayPlayer* LocalPlayer() const = 0;
 
+  // On the host: whether a message that one client sends to others may pass through the host to them.
+  // The sender may be too new to be among the players yet. Empty: everything passes.
+  using TRelayRule = std::function<bool(TDPID from, TByteSpan message)>;
+  virtual void SetRelayRule(TRelayRule rule) = 0;
+  // On the host: ends a client's part in the session once what it was sent has arrived; the others see it
+  // leave.
+  virtual void DropPlayer(TDPID id) = 0;
+
   // The player who created the session.
   bool IsSessionHost(const TDXPlayPlayer& player) const { return PlayerCount() > 0 && &Player(0) == &player; }
 };
@@ -36,6 +46,14 @@ class TPlaySession : public TNetSession {
   TDXPlayPlayer& Player(int index) const override { return FPlay.Player(index); }
   TDXPlayPlayer* FindPlayer(TDPID id) const override { return FPlay.FindPlayer(id); }
   TDXPlayPlayer* LocalPlayer() const override { return FPlay.LocalPlayer(); }
+  void SetRelayRule(TRelayRule rule) override {
+    FPlay.MayRelay = nullptr;
+    if (!rule) return;
+    FPlay.MayRelay = [rule = std::move(rule)](TDPID from, const std::uint8_t* data, std::size_t size) {
+      return rule(from, TByteSpan(data, size));
+    };
+  }
+  void DropPlayer(TDPID id) override { FPlay.DropPlayer(id); }
 
  private:
   TDXPlay& FPlay;

@@ -42,6 +42,8 @@ class TFuzzSession : public TNetSession {
     return nullptr;
   }
   TDXPlayPlayer* LocalPlayer() const override { return FindPlayer(FSelf); }
+  void SetRelayRule(TRelayRule) override {}
+  void DropPlayer(TDPID) override {}
 
  private:
   TDPID FSelf;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "net/client_side.h"
+#include "net/forgeries.h"
 #include "net/host_side.h"
 #include "net/player_rights.h"
 #include "net/test_game.h"
@@ -120,8 +121,10 @@ TEST_F(SessionPlay, RightsTravelAndAKickedClientEndsItsGame) {
   EXPECT_TRUE(bob.Game.Closed);
   EXPECT_FALSE(ann.Side.SessionOver());
   EXPECT_TRUE(OwnRights(*ann.Session.FindPlayer(3))->Kick) << "every client knows";
+  EXPECT_THAT(Network.Machine(1).Dropped, ElementsAre(3)) << "once told, it is cut off";
 
-  // The host's leaving shows nothing more to the kicked one.
+  // Neither the connection ending nor the host's leaving shows anything more to the kicked one.
+  bob.Side.SessionLost();
   bob.Side.PlayerLeft(*bob.Session.FindPlayer(1));
   ann.Side.PlayerLeft(*ann.Session.FindPlayer(1));
   EXPECT_EQ(bob.Game.Boxes.size(), 1U);
@@ -133,6 +136,9 @@ TEST_F(SessionPlay, NewcomersCanBeRefused) {
   TClient& ann = Join("Ann");
   EXPECT_THAT(ann.Game.Boxes, ElementsAre("游戏主机结束了您的游戏。"));
   EXPECT_EQ(ann.Game.World.WallMap.GetChip(10, 10), ChipNone) << "it never got the map";
+  EXPECT_THAT(Network.Machine(1).Dropped, ElementsAre(ann.Session.Self()));
+  ann.Side.SessionLost();
+  EXPECT_EQ(ann.Game.Boxes.size(), 1U);
 }
 
 TEST_F(SessionPlay, OnlyTheRealHostIsHeardAndItsVersionIsChecked) {
@@ -164,6 +170,30 @@ TEST_F(SessionPlay, OnlyTheRealHostIsHeardAndItsVersionIsChecked) {
       EXPECT_THAT(client.Game.Boxes, ElementsAre("游戏主机的版本跟您的版本不一样。"));
     }
   }
+}
+
+// Whatever a host lets through, a client takes nothing but chat from another client: a text of the table, a
+// sprite list or the map it took would show until the host happens to send that part again.
+TEST_F(SessionPlay, AClientTakesOnlyChatFromAnotherClientEvenWhenItReachesIt) {
+  TClient& ann = Join("Ann");
+  TClient& bob = Join("Bob");
+  TStringSprite& score = HostGame.Add<TStringSprite>();
+  score.SetImage(HostGame.World.Image(TImage::Text2));
+  score.SetText("SCORE 100");
+  HostFrame();
+  HostFrame();
+  std::vector<std::string> heard;
+  bob.Side.OnChat = [&](const TDXPlayPlayer&, const std::string& text, TColor) { heard.push_back(text); };
+  const std::vector<int> slots = {bob.Side.MsgClient().FGSprites()[0].Frame};
+  ASSERT_EQ(bob.Side.MsgClient().GetText(slots[0]), "SCORE 100");
+  const TClientView before = ViewOf(bob.Side, bob.Game, bob.Session, slots);
+  TDXPlayPlayer& fromAnn = *bob.Session.FindPlayer(ann.Session.Self());
+  for (const TBytes& message : ForgedMessages()) {
+    bob.Side.Receive(fromAnn, message);
+    EXPECT_TRUE(ViewOf(bob.Side, bob.Game, bob.Session, slots) == before) << "kind " << int{message[0]};
+  }
+  bob.Side.Receive(fromAnn, ChatMessage("hello"));
+  EXPECT_THAT(heard, ElementsAre("hello"));
 }
 
 TEST_F(SessionPlay, TheLostHostIsReported) {

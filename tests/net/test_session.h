@@ -1,7 +1,9 @@
 // Machines of one session in one process: each keeps its own list of players, as it would over a network,
-// and messages wait in inboxes until the test delivers them.
+// and messages wait in inboxes until the test delivers them. What clients send each other passes the
+// host's relay rule, as it would through the host.
 #pragma once
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -28,6 +30,8 @@ class TTestSession : public TNetSession {
     return nullptr;
   }
   TDXPlayPlayer* LocalPlayer() const override { return FindPlayer(FSelf); }
+  void SetRelayRule(TRelayRule rule) override { RelayRule = std::move(rule); }
+  void DropPlayer(TDPID id) override { Dropped.push_back(id); }
 
   TDPID Self() const { return FSelf; }
 
@@ -35,6 +39,8 @@ class TTestSession : public TNetSession {
   std::deque<std::pair<TDPID, TBytes>> Inbox;
   std::function<void(TDXPlayPlayer& from, TByteSpan data)> OnMessage;
   std::vector<std::pair<TDPID, TBytes>> Sent;  // everything this machine sent: target and bytes
+  TRelayRule RelayRule;
+  std::vector<TDPID> Dropped;  // by this machine as the host; they neither send nor receive any more
 
  private:
   TTestNetwork& FNetwork;
@@ -99,8 +105,13 @@ class TTestNetwork {
 
 inline void TTestSession::Send(TDPID toID, TByteSpan message) {
   Sent.emplace_back(toID, TBytes(message.begin(), message.end()));
+  TTestSession& host = *FNetwork.Machines.front();
+  const auto dropped = [&](TDPID id) { return std::ranges::find(host.Dropped, id) != host.Dropped.end(); };
+  if (dropped(FSelf)) return;
   for (auto& machine : FNetwork.Machines) {
-    if (machine->Self() == FSelf || (toID != 0 && machine->Self() != toID)) continue;
+    if (machine->Self() == FSelf || (toID != 0 && machine->Self() != toID) || dropped(machine->Self())) continue;
+    const bool relayed = FSelf != host.Self() && machine.get() != &host;
+    if (relayed && host.RelayRule && !host.RelayRule(FSelf, message)) continue;
     machine->Inbox.emplace_back(FSelf, TBytes(message.begin(), message.end()));
   }
 }

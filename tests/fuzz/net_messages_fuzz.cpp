@@ -1,6 +1,7 @@
 // The game's messages as any player of a session may send them: a run of messages goes to a client as if its
 // host had sent them and to the host as if a client had, and both act on what they accept, over worlds with
-// the real pictures and a surface to draw on. Nothing may break or reach outside a table or a map.
+// the real pictures and a surface to draw on. Nothing may break or reach outside a table or a map. Each one
+// also reaches the client from another client first, which may change nothing but through chat.
 //
 // An input is a run of messages, each its length and then that many bytes (the last one may be cut). The
 // length is a byte, or 255 and a 16-bit length after it, so that the whole map fits too.
@@ -20,13 +21,14 @@ using namespace tarnvik;
 
 constexpr TDPID HostID = 1;
 constexpr TDPID ClientID = 2;
+constexpr TDPID OtherID = 3;
 constexpr std::uint8_t LongLength = 255;
 
-// Two players, the host first; what is sent is only counted.
+// Three players, the host first; what is sent is only checked.
 class TFuzzSession : public TNetSession {
  public:
   explicit TFuzzSession(TDPID self) : FSelf(self) {
-    for (const TDPID id : {HostID, ClientID}) {
+    for (const TDPID id : {HostID, ClientID, OtherID}) {
       FPlayers.push_back(std::make_unique<TDXPlayPlayer>(
           TDXPlayPlayer{.ID = id, .Name = id == HostID ? "Host" : "Ann", .RemotePlayer = id != self}));
     }
@@ -88,6 +90,17 @@ class TFuzzNetGame : public TNetGame {
   std::string Background;
 };
 
+// What another client's message could have changed, had the client taken it.
+std::string Held(TClientSide& client) {
+  const TMsgClient& messages = client.MsgClient();
+  return std::to_string(messages.LastKind()) + " " + std::to_string(messages.FrameTime()) + " " +
+         std::to_string(messages.FGSprites().Count()) + " " + std::to_string(messages.BGSprites().Count()) +
+         " " + std::to_string(messages.MapChanges().Count()) + " " +
+         std::to_string(messages.Sounds().Count()) + " " + messages.StageInName() + " " +
+         messages.BackgroundName() + " " + std::to_string(client.StepCount()) + " " +
+         std::to_string(client.SessionOver()) + " " + std::to_string(client.HostPlayer().value_or(0));
+}
+
 void CheckClient(TClientSide& client) {
   const TMsgClient& messages = client.MsgClient();
   FUZZ_CHECK(messages.BGSprites().Count() <= ListCapacity && messages.FGSprites().Count() <= ListCapacity);
@@ -109,6 +122,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   client->OnChat = [](const TDXPlayPlayer&, const std::string&, TColor) {};
 
   TDXPlayPlayer& fromHost = *clientSession.FindPlayer(HostID);
+  TDXPlayPlayer& fromOther = *clientSession.FindPlayer(OtherID);
   TDXPlayPlayer& fromClient = *hostSession.FindPlayer(ClientID);
   host.PlayerJoined(fromClient);
   std::size_t at = 0;
@@ -121,6 +135,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t length = std::min(wanted, size - at);
     const TByteSpan bytes(data + at, length);
     at += length;
+    if (length == 0 || bytes[0] != mkChat) {
+      const std::string held = Held(*client);
+      client->Receive(fromOther, bytes);
+      FUZZ_CHECK(Held(*client) == held);
+    }
     client->Receive(fromHost, bytes);
     CheckClient(*client);
     // A refused version or a kick ends that window's game; the next window starts afresh.

@@ -44,7 +44,10 @@ inline std::vector<TBytes> ForgedMessages() {
   server.Add_ExploseData({40, 40, 2});
   messages.push_back(built(server, mkMapChanges));
   for (int slot = 0; slot < 8; ++slot) {
-    server.Add_FGSprite({.IsText = true, .X = 300, .Y = static_cast<std::int16_t>(20 * slot), .ImageNo = 2,
+    server.Add_FGSprite({.IsText = true,
+                         .X = 300,
+                         .Y = static_cast<std::int16_t>(20 * slot),
+                         .ImageNo = 2,
                          .Frame = static_cast<std::uint16_t>(slot)});
   }
   server.Add_BGSprite({.X = 100, .Y = 100, .ImageNo = 0, .Frame = 0});

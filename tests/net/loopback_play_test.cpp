@@ -187,7 +187,8 @@ TEST_F(LoopbackPlay, AClientsForgeriesChangeNothingOnTheOthersButItsChatReachesT
   TMachine& bystander = Clients[2];
   // The host's last frames are through once its own word after them is.
   Host.Send(0, ChatMessage("sync"));
-  ASSERT_TRUE(PumpUntil([&] { return target.Chats.size() == 1 && bystander.Chats.size() == 1; }, 10000, false));
+  ASSERT_TRUE(
+      PumpUntil([&] { return target.Chats.size() == 1 && bystander.Chats.size() == 1; }, 10000, false));
   target.Chats.clear();
   bystander.Chats.clear();
   const std::vector<int> slots = {target.Client->MsgClient().FGSprites()[0].Frame};
@@ -200,7 +201,8 @@ TEST_F(LoopbackPlay, AClientsForgeriesChangeNothingOnTheOthersButItsChatReachesT
   forger.Send(target.ID(), ChatMessage("to you"));
   forger.Send(0, ChatMessage("to all"));
   // What one player sends arrives in order: once the chat is in, so is everything before it.
-  ASSERT_TRUE(PumpUntil([&] { return target.Chats.size() == 2 && bystander.Chats.size() == 1; }, 10000, false));
+  ASSERT_TRUE(
+      PumpUntil([&] { return target.Chats.size() == 2 && bystander.Chats.size() == 1; }, 10000, false));
   EXPECT_TRUE(target.View(slots) == targetBefore);
   EXPECT_TRUE(bystander.View(slots) == bystanderBefore);
   EXPECT_THAT(target.Chats, ElementsAre(Pair(forger.ID(), "to you"), Pair(forger.ID(), "to all")));

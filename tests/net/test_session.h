@@ -109,7 +109,8 @@ inline void TTestSession::Send(TDPID toID, TByteSpan message) {
   const auto dropped = [&](TDPID id) { return std::ranges::find(host.Dropped, id) != host.Dropped.end(); };
   if (dropped(FSelf)) return;
   for (auto& machine : FNetwork.Machines) {
-    if (machine->Self() == FSelf || (toID != 0 && machine->Self() != toID) || dropped(machine->Self())) continue;
+    if (machine->Self() == FSelf || (toID != 0 && machine->Self() != toID) || dropped(machine->Self()))
+      continue;
     const bool relayed = FSelf != host.Self() && machine.get() != &host;
     if (relayed && host.RelayRule && !host.RelayRule(FSelf, message)) continue;
     machine->Inbox.emplace_back(FSelf, TBytes(message.begin(), message.end()));

@@ -182,7 +182,9 @@ TEST_F(FourMachines, TheHostsRuleDecidesWhatClientsPassEachOther) {
   ASSERT_TRUE(PumpUntil(All(), [&] { return Host.Messages.size() == 4 && Clients[1].Messages.size() == 2; }));
   PumpUntil(
       All(), [] { return false; }, 200);
-  const auto from = [&](const std::vector<std::uint8_t>& bytes) { return std::pair(IdOf(Clients[0]), bytes); };
+  const auto from = [&](const std::vector<std::uint8_t>& bytes) {
+    return std::pair(IdOf(Clients[0]), bytes);
+  };
   EXPECT_THAT(Host.Messages, ElementsAre(from(kept), from(passed), from(kept), from(passed)));
   EXPECT_THAT(Clients[1].Messages, ElementsAre(from(passed), from(passed)));
   EXPECT_THAT(Clients[2].Messages, ElementsAre(from(passed)));
@@ -214,7 +216,8 @@ TEST_F(FourMachines, ADroppedClientHearsItsLastWordThenLosesItsSeat) {
   }
   TMachine next;
   next.Play->JoinSession(Session, "Next");
-  ASSERT_TRUE(PumpUntil({&Host, &Clients[0], &Clients[1], &next}, [&] { return Host.Play->PlayerCount() == 4; }));
+  ASSERT_TRUE(
+      PumpUntil({&Host, &Clients[0], &Clients[1], &next}, [&] { return Host.Play->PlayerCount() == 4; }));
   EXPECT_EQ(Host.Events.back(), "add Next");
 }
 

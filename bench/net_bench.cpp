@@ -26,6 +26,8 @@ class TCountingSession : public TNetSession {
     return nullptr;
   }
   TDXPlayPlayer* LocalPlayer() const override { return &FPlayers[0]; }
+  void SetRelayRule(TRelayRule /*rule*/) override {}
+  void DropPlayer(TDPID /*id*/) override {}
   TDXPlayPlayer& Guest() const { return FPlayers[1]; }
 
   double Bytes = 0;

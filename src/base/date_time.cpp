@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QLocale>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 
@@ -49,7 +50,9 @@ std::string FormatTimeOfDay(TDateTime value) {
   const QTime time = QTime::fromMSecsSinceStartOfDay(static_cast<int>(std::nearbyint(fraction * MsPerDay)) %
                                                      static_cast<int>(MsPerDay));
   QString format = QLocale().timeFormat(QLocale::LongFormat);
-  format.remove('t');  // every way of writing the zone is made of t's
+  // Every way of writing the zone is made of t's; the brackets, comma and blanks around it go too.
+  static const QRegularExpression Zone(R"([\s,]*[(\[]?\s*t+\s*[)\]]?)");
+  format.remove(Zone);
   return QLocale().toString(time, format.trimmed()).toStdString();
 }
 

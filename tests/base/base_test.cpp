@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QLocale>
+#include <QTimeZone>
+
 #include <cmath>
 
 #include "base/bytes.h"
@@ -55,6 +58,24 @@ TEST(DateTime, FormatsMinutesAndRefusesImpossibleValues) {
   EXPECT_EQ(EncodeDate(2000, 1, 1), 36526);
   EXPECT_EQ(FormatShortDateTime(EncodeDate(2003, 2, 1) + (13 * 60 + 45) / 1440.0), "03/02/01 13:45");
   for (const double value : {std::nan(""), 1e300, -1e9}) EXPECT_FALSE(IsValidDateTime(value));
+}
+
+// The time of day is the player's own, so no locale's way of writing a zone, nor what set it apart, is left.
+TEST(DateTime, ATimeOfDayNamesNoZoneInAnyLocale) {
+  const QLocale before;
+  const TDateTime evening = EncodeDate(2003, 2, 1) + (18 * 3600 + 7 * 60 + 9) / 86400.0;
+  const QString zone = QTimeZone::systemTimeZone().abbreviation(QDateTime::currentDateTime());
+  for (const QLocale& locale :
+       QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
+    QLocale::setDefault(locale);
+    const QString shown = QString::fromStdString(FormatTimeOfDay(evening));
+    SCOPED_TRACE(locale.name().toStdString() + ": " + shown.toStdString());
+    EXPECT_FALSE(shown.contains(zone));
+    EXPECT_FALSE(shown.contains("()") || shown.contains("[]"));
+    EXPECT_FALSE(shown.endsWith(',') || shown.endsWith(' '));
+    EXPECT_TRUE(shown.contains("07") || shown.contains(locale.toString(7))) << "the minutes";
+  }
+  QLocale::setDefault(before);
 }
 
 }  // namespace

@@ -161,6 +161,9 @@ void TNetGameLink::CloseOptionDialog() {
 }
 
 void TNetGameLink::ShowGameOverBox(const std::string& text) {
+  // The chat box stays on top of the game window: left open it would hide the message and be blocked by it,
+  // and there is nobody left to talk to.
+  if (FChat.HasInputBox()) FChat.InputBox().reject();
   ShowMessageBox(FWindow, text, "游戏结束", {.Icon = TBoxIcon::Information});
 }
 

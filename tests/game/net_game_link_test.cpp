@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <QElapsedTimer>
+#include <QWidget>
 
 #include <filesystem>
 
@@ -8,6 +9,7 @@
 #include "game/game.h"
 #include "game/net_game_link.h"
 #include "game/storage/save_file.h"
+#include "game/windows/user.h"
 #include "platform/graphics/surface.h"
 #include "world/map/tiles.h"
 
@@ -108,6 +110,30 @@ TEST(NetGameLink, AClientGameShowsTheHostsStage) {
   EXPECT_EQ(data.PlayerName, "Host");
   EXPECT_FALSE(data.ProviderName.empty());
   std::filesystem::remove_all(folder);
+}
+
+// A client whose contact with the host is lost while its player writes a chat line: the message that says
+// why must not open beneath the chat box, which stays on top and would be blocked by it.
+TEST(NetGameLink, TheEndOfAClientsGameClosesItsChatBoxFirst) {
+  TDXPlay play(Application);
+  TQuietShell shell;
+  TGame client(gmClient, shell, std::filesystem::temp_directory_path(), {});
+  TNoSession rights;
+  QWidget window;
+  window.show();
+  TNetGameLink link(client, play, rights, &window);
+  client.SetLink(&link);
+
+  TUser user;
+  bool chatShownUnderTheMessage = true;
+  user.When<TfmInputBox>([&](TfmInputBox& box) {
+    link.Client()->SessionLost();
+    chatShownUnderTheMessage = box.isVisible();
+    box.reject();
+  });
+  link.Chat().SendChat();
+  EXPECT_FALSE(chatShownUnderTheMessage);
+  EXPECT_EQ(user.Messages.size(), 1U) << "the message that the contact is lost";
 }
 
 }  // namespace

@@ -45,7 +45,14 @@ void TPlayRules::ScreenTick(int elapsed) {
 void TPlayRules::TickPlay(int elapsed) {
   TGeneral& state = FGame.World.GameState;
   FSpawnTime -= elapsed;
-  if (state.TotalLives() <= 0 && !state.IsNewHiscore(1) && !state.IsNewHiscore(2)) {
+  const bool out = state.TotalLives() <= 0;
+  const bool enemiesGone = state.GetLives(ComputerSide) + state.EnemiesOnField <= 0;
+  if (out && AnyMayComeBack()) {
+    // A life may still bring a tank back: until it comes or cannot, neither outcome is decided.
+    if (!enemiesGone) SpawnWhenDue();
+    return;
+  }
+  if (out && !state.IsNewHiscore(1) && !state.IsNewHiscore(2)) {
     FPlayersOut = true;
     FEndTime += elapsed;
     if (FEndTime > ContinueTime || state.Credits() <= 0) {
@@ -55,18 +62,31 @@ void TPlayRules::TickPlay(int elapsed) {
     return;
   }
   // A life earned by a shot still in flight brings a player back as a join does.
-  if (FPlayersOut && state.TotalLives() > 0) FEndTime = 0;
+  if (FPlayersOut && !out) FEndTime = 0;
   FPlayersOut = false;
-  if (state.GetLives(ComputerSide) + state.EnemiesOnField <= 0) {
+  if (enemiesGone) {
     FEndTime += elapsed;
     if (state.CookiesOnField - FEndTime / WaitPerCookie <= 0) FGame.Screens.SetScreen(gsStageResult);
-  } else if (FSpawnTime <= 0) {
-    const int batch = FGame.World.Random(MaxSpawnBatch) + 1;
-    for (int i = 0; i < batch; ++i) {
-      if (!state.SpawnEnemy()) break;
-    }
-    FSpawnTime += TimePerEnemy * batch;
+  } else {
+    SpawnWhenDue();
   }
+}
+
+void TPlayRules::SpawnWhenDue() {
+  if (FSpawnTime > 0) return;
+  const int batch = FGame.World.Random(MaxSpawnBatch) + 1;
+  for (int i = 0; i < batch; ++i) {
+    if (!FGame.World.GameState.SpawnEnemy()) break;
+  }
+  FSpawnTime += TimePerEnemy * batch;
+}
+
+bool TPlayRules::AnyMayComeBack() const {
+  const TGeneral& state = FGame.World.GameState;
+  for (int player = 1; player <= state.PlayerCount(); ++player) {
+    if (state.MayComeBack(player)) return true;
+  }
+  return false;
 }
 
 void TPlayRules::TickDemo(int elapsed) {
@@ -95,8 +115,10 @@ bool TPlayRules::FireButton(int player) {
       return false;
     case gsTitle:
     case gsPlay:
+      // A player who may still earn its way back spends no credit meanwhile.
       return world.GameState.Credits() > 0 &&
-             (world.GameState.GetLives(player) > 0 || TryToJoin(player, fire));
+             (world.GameState.GetLives(player) > 0 ||
+              (!world.GameState.MayComeBack(player) && TryToJoin(player, fire)));
     default:
       return false;
   }
@@ -123,8 +145,12 @@ bool TPlayRules::TryToJoin(int player, bool fire) {
     FGame.Campaign.StartDifficulty = static_cast<std::uint16_t>(FGame.Options.Difficulty);
     FGame.Screens.SetScreen(gsStageIn);
   } else {
-    state.CreateFlag(true);
+    const bool flagRebuilt = state.CreateFlag(true);
     state.AddPlayer(player, true);
+    // Lives earned while the flag was down are due now that it stands again.
+    for (int other = 1; flagRebuilt && other <= state.PlayerCount(); ++other) {
+      if (state.HasPlayed(other)) state.CollectExtraLife(other);
+    }
   }
   return true;
 }
@@ -134,7 +160,7 @@ void TPlayRules::CheckPlayers() {
   if (screen != gsTitle && screen != gsPlay) return;
   TGeneral& state = FGame.World.GameState;
   for (int player = 1; player <= state.PlayerCount(); ++player) {
-    if (state.GetLives(player) > 0) continue;
+    if (state.GetLives(player) > 0 || state.MayComeBack(player)) continue;
     if (state.IsNewHiscore(player)) {
       // One name dialog at a time.
       if (FGame.Mode == gmLocal && FGame.DialogOpen) return;

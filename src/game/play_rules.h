@@ -21,6 +21,8 @@ class TPlayRules {
  private:
   void TickPlay(int elapsed);
   void TickDemo(int elapsed);
+  void SpawnWhenDue();
+  bool AnyMayComeBack() const;
   bool TryToJoin(int player, bool fire);
   void EnterHiscore(int player);
 

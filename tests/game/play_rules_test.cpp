@@ -106,26 +106,32 @@ TEST_F(TPlayRulesTest, AStageEndsWhenItsCookiesAreTakenOrTheContinueTimeIsUp) {
   }
 }
 
+// The last tank goes with a shot of its own in flight, the shot kills the stage's last enemy, and the run of
+// hits that the kill opened earns the life. Without credits nothing may be decided before that run ends.
 TEST_F(TPlayRulesTest, ALifeEarnedByTheLastKillWinsTheStage) {
-  StartStage();
-  RaiseTheHighScores();
-  State().SetCredits(3);
-  const std::uint16_t stage = Game().Campaign.StageNumber;
-  const TTankSprite& enemy = Enemy(0);
-  LoseLastTank(1);
-  Turn(15);
-  ShotInFlight(enemy, 1);
-  Turn(15);
-  ASSERT_EQ(State().EnemiesOnField, 0);
-  // The run of hits that the kill opened ends with the life.
-  State().AddScore(1, 9999 - State().GetScore(1));
-  ASSERT_EQ(State().GetLives(1), 0);
+  for (const int credits : {3, 0}) {
+    SCOPED_TRACE(credits);
+    Restart();
+    StartStage();
+    RaiseTheHighScores();
+    State().SetCredits(credits);
+    const std::uint16_t stage = Game().Campaign.StageNumber;
+    const TTankSprite& enemy = Enemy(0);
+    LoseLastTank(1);
+    ShotInFlight(enemy, 1);
+    Turn(15);
+    ASSERT_EQ(State().EnemiesOnField, 0);
+    ASSERT_EQ(Screen(), gsPlay);
+    // So that only the run can take the score to the life.
+    State().AddScore(1, 9999 - State().GetScore(1));
+    ASSERT_EQ(State().GetLives(1), 0);
 
-  EXPECT_LT(GameTimeUntil(gsStageResult), 1500);
-  EXPECT_EQ(State().GetLives(1), 1);
-  EXPECT_NE(State().GetTank(1), nullptr);
-  ASSERT_TRUE(RunUntil(gsStageScore, 6000));
-  EXPECT_EQ(Game().Campaign.StageNumber, stage + 1);
+    EXPECT_LT(GameTimeUntil(gsStageResult), 1500);
+    EXPECT_EQ(State().GetLives(1), 1);
+    EXPECT_NE(State().GetTank(1), nullptr);
+    ASSERT_TRUE(RunUntil(gsStageScore, 6000));
+    EXPECT_EQ(Game().Campaign.StageNumber, stage + 1);
+  }
 }
 
 TEST_F(TPlayRulesTest, ALifeEarnedAfterTheLastTankBringsANewOneAndTheStageGoesOn) {
@@ -161,7 +167,7 @@ TEST_F(TPlayRulesTest, AStageIsNeverHeldOpenByAPlayerWithALifeAndNoTank) {
   const std::vector<TCase> cases{
       {"the other player plays on", 3, true, false, true},
       {"the flag has fallen", 3, true, true, false},
-      {"the stage is lost", 0, false, false, false},
+      {"no credits are left", 0, false, false, true},
   };
   for (const TCase& test : cases) {
     SCOPED_TRACE(test.Name);

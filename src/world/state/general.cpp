@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "world/arms/arms_sprite.h"
+#include "world/arms/explose_sprite.h"
 #include "world/arms/flag_sprite.h"
 #include "world/map/tiles.h"
 #include "world/state/outfit.h"
@@ -99,8 +101,22 @@ void TGeneral::StartStage() {
   UpdateRouteMaps();
 }
 
+void TGeneral::LoseStage() {
+  FStageLost = true;
+  ReleaseSlotsOfPlayersOut();
+}
+
 void TGeneral::EndStage() {
+  // With nobody left the game is over. Its open runs pay now, as lost, so that no life of theirs comes later
+  // where no stage is there to bring a tank in.
+  if (TotalLives() <= 0) {
+    FStageLost = true;
+    for (int player = 1; player <= PlayerCount(); ++player) {
+      if (Record(player).Hits > 0) CloseHits(player);
+    }
+  }
   FStageRunning = false;
+  ReleaseSlotsOfPlayersOut();
   for (int player = 1; player <= PlayerCount(); ++player) {
     TPlayerRecord& record = Record(player);
     record.CarryOver.Save(record.Tank);
@@ -124,11 +140,13 @@ void TGeneral::ClearWorld() {
   Flag = nullptr;
   for (int player = 1; player <= PlayerCount(); ++player) SetTank(player, nullptr);
   World().ClearFiresAndMines();
+  ReleaseSlotsOfPlayersOut();
 }
 
 void TGeneral::Tick() {
   UpdateRouteMaps();
   TickRuns();
+  ReleaseSlotsOfPlayersOut();
 }
 
 void TGeneral::UpdateRouteMaps() {
@@ -213,6 +231,31 @@ void TGeneral::KeepCarryOver(int player) {
 
 bool TGeneral::IsNewHiscore(int player) const {
   return IsSide(player) && Record(player).Joined && Hiscores.Qualifies(GetScore(player));
+}
+
+bool TGeneral::MayComeBack(int player) const {
+  if (!IsPlayer(player) || GetLives(player) > 0 || !FStageRunning || FStageLost || !Flag) return false;
+  return RunEarnsExtraLife(player) || HasShotsInFlight(player);
+}
+
+// A shot still flying may kill and score, and so may the blast that an explosive one leaves.
+bool TGeneral::HasShotsInFlight(int player) const {
+  const TSprite& engine = World().Engine;
+  for (int i = 0; i < engine.Count(); ++i) {
+    const TSprite& sprite = engine.Items(i);
+    if (sprite.Side != player || sprite.IsDead()) continue;
+    if (const auto* shot = dynamic_cast<const TArmsSprite*>(&sprite); shot && !shot->Dying) return true;
+    if (dynamic_cast<const TExploseSprite*>(&sprite)) return true;
+  }
+  return false;
+}
+
+void TGeneral::ReleaseSlotsOfPlayersOut() {
+  for (int player = 1; player <= PlayerCount(); ++player) {
+    if (GetLives(player) <= 0 && GetRemotePlayer(player) && !MayComeBack(player)) {
+      SetRemotePlayer(player, std::nullopt);
+    }
+  }
 }
 
 void TGeneral::RemoveTank(const TTankSprite& tank) {

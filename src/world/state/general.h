@@ -26,7 +26,7 @@ class TGeneral : public TScoreboard {
 
   void StartStage();
   // The stage is lost: whoever is out stays out of it, even with a life earned from here on.
-  void LoseStage() { FStageLost = true; }
+  void LoseStage();
   void EndStage();
   // Kills every sprite but the tile maps and the head-up display.
   void ClearWorld();
@@ -45,6 +45,9 @@ class TGeneral : public TScoreboard {
   void KeepCarryOver(int player);
 
   bool IsNewHiscore(int player) const;
+  // A player out of lives is not yet out of the stage while a run of hits that will earn a life is open or
+  // a shot of its own may still score, as long as the flag stands and the stage is undecided.
+  bool MayComeBack(int player) const override;
 
   // Tanks and blasts enter these lists when they are made and leave them when they are freed.
   void AddTank(TTankSprite& tank) { FTankList.push_back(&tank); }
@@ -71,6 +74,9 @@ class TGeneral : public TScoreboard {
   bool GiveExtraLife(int player) override;
 
  private:
+  bool HasShotsInFlight(int player) const;
+  void ReleaseSlotsOfPlayersOut();
+
   int FLevel = DefaultDifficulty;
   int FRouteCountdown = 0;
   int FMaxEnemies = 0;

@@ -150,6 +150,9 @@ void THud::ShowItem(int player, const TPlayerRecord& record, THudItem item, bool
   } else if (item == THudItem::Lives) {
     text.SetText(LivesText(record.Lives));
   } else if (record.Tank) {
+    // The join prompt borrows the speed entry with a smaller font, whichever way the tank came back.
+    const TPictureCollectionItem& font = FWorld.Image(TImage::Text);
+    if (item == THudItem::Speed && text.Image != &font) text.SetImage(font);
     text.SetText(TankText(*record.Tank, item));
   } else {
     text.Visible = false;

@@ -72,12 +72,25 @@ void TScoreboard::TickRuns() {
     if (record.HitsTimer > 0) {
       --record.HitsTimer;
     } else {
-      Hud.HideHits(player);
-      AddScore(player, HitsBonus(record.Hits));
-      record.BestHits = std::max(record.BestHits, record.Hits);
-      record.Hits = 0;
+      CloseHits(player);
     }
   }
+}
+
+void TScoreboard::CloseHits(int player) {
+  TPlayerRecord& record = Record(player);
+  record.HitsTimer = 0;
+  Hud.HideHits(player);
+  AddScore(player, HitsBonus(record.Hits));
+  record.BestHits = std::max(record.BestHits, record.Hits);
+  record.Hits = 0;
+}
+
+bool TScoreboard::RunEarnsExtraLife(int player) const {
+  if (!IsPlayer(player) || Record(player).Hits <= 0) return false;
+  TPlayerRecord paid = Record(player);
+  paid.Score = Saturated(std::int64_t{paid.Score} + HitsBonus(paid.Hits));
+  return EarnsExtraLife(paid);
 }
 
 void TScoreboard::AddScore(int player, int points) {
@@ -93,6 +106,11 @@ void TScoreboard::AddScore(int player, int points) {
   UpdateHud(player, THudItem::Score, false);
 }
 
+void TScoreboard::CollectExtraLife(int player) {
+  if (!IsPlayer(player)) return;
+  if (EarnsExtraLife(Record(player)) && GiveExtraLife(player)) ++Record(player).LifeStep;
+}
+
 bool TScoreboard::GiveExtraLife(int player) {
   SetLives(player, Saturated(std::int64_t{Record(player).Lives} + 1));
   return true;
@@ -101,12 +119,10 @@ bool TScoreboard::GiveExtraLife(int player) {
 void TScoreboard::SetLives(int player, int lives) {
   if (!IsSide(player)) return;
   TPlayerRecord& record = Record(player);
-  if (lives <= 0) {
-    record.RemotePlayer.reset();
-  } else if (lives - 1 == record.Lives) {
-    FWorld.PlaySound(TSound::UpRest);
-  }
+  if (lives > 0 && lives - 1 == record.Lives) FWorld.PlaySound(TSound::UpRest);
   record.Lives = lives;
+  // Freed only once the player is out for good, so that a tank that comes back has its owner.
+  if (lives <= 0 && !MayComeBack(player)) record.RemotePlayer.reset();
   UpdateHud(player, THudItem::Lives, true);
 }
 

@@ -23,6 +23,12 @@ class TScoreboard {
   void AddCombo(int player, int count);
   // Gives a player at most one extra life for each call.
   void AddScore(int player, int points);
+  // Gives a life that the score has reached but that could not be given when it was earned.
+  void CollectExtraLife(int player);
+  // True when the run of hits still open will, as it closes, take the score to the next extra life.
+  bool RunEarnsExtraLife(int player) const;
+  // A player out of lives who may still earn one keeps the machine that steers the slot.
+  virtual bool MayComeBack(int /*player*/) const { return false; }
   void SetLives(int player, int lives);
   int TotalLives() const;
 
@@ -69,6 +75,7 @@ class TScoreboard {
 
   // One step of every side's combo and run of hits; a run that ends pays its bonus.
   void TickRuns();
+  void CloseHits(int player);
   // For a life that a player's score has earned. False when the player cannot have it yet: it then comes
   // with the next scoring.
   virtual bool GiveExtraLife(int player);

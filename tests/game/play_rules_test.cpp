@@ -12,6 +12,7 @@ namespace {
 class TPlayRulesTest : public TGameFixture {
  protected:
   static constexpr int ContinueTime = 7000;
+  static constexpr int LivesPerCredit = 4;
 
   // From a fresh game to the first stage with player 1, by way of the title.
   void StartStage() {
@@ -56,6 +57,24 @@ class TPlayRulesTest : public TGameFixture {
     shot.X = target.X + 8;
     shot.Y = target.Y + 20;
     shot.SetDirection(TDirection::Up);
+  }
+
+  // The speed entry shows the tank's speed in the display's own font, not the join prompt's.
+  bool ShowsSpeed(int player) {
+    const TStringSprite& entry = State().GetHud(player)->Item(THudItem::Speed);
+    return entry.Visible && entry.Image == &Game().World.Image(TImage::Text) && !entry.Text().empty() &&
+           entry.Text()[0] == '\x0C';
+  }
+
+  bool ShowsJoinPrompt(int player) {
+    const TStringSprite& entry = State().GetHud(player)->Item(THudItem::Speed);
+    return entry.Image == &Game().World.Image(TImage::Text2) && entry.Text() == "Press Fire Start";
+  }
+
+  // A run of hits that will take the player's score past 10000 when it ends, 61 steps from now.
+  void OpenRunToALife(int player) {
+    State().AddScore(player, 9999 - State().GetScore(player));
+    State().AddHits(player, 1);
   }
 
   // Whoever has a life is on the field.
@@ -142,12 +161,15 @@ TEST_F(TPlayRulesTest, ALifeEarnedAfterTheLastTankBringsANewOneAndTheStageGoesOn
   const TTankSprite& enemy = Enemy(3);
   LoseLastTank(1);
   Run(1500);
+  ASSERT_TRUE(ShowsJoinPrompt(1));
   State().AddScore(1, 9999);
   ShotInFlight(enemy, 1);
   Turn(15);
   EXPECT_EQ(State().GetLives(1), 1);
   ASSERT_NE(State().GetTank(1), nullptr);
   EXPECT_EQ(State().Credits(), 3);
+  Run(1000);
+  EXPECT_TRUE(ShowsSpeed(1));
 
   Run(6000);
   EXPECT_EQ(Screen(), gsPlay);
@@ -196,6 +218,97 @@ TEST_F(TPlayRulesTest, AStageIsNeverHeldOpenByAPlayerWithALifeAndNoTank) {
     EXPECT_TRUE(RunUntil(gsStageResult, 6000));
     EXPECT_EQ(State().TotalLives(), 0);
   }
+}
+
+// Player 1 is out while player 2 wins the stage; the tally's reward brings player 1 a life, and with it a
+// tank at the next stage, where the join prompt had blinked.
+TEST_F(TPlayRulesTest, ATankThatComesBackAfterTheTallyShowsItsSpeed) {
+  StartStage();
+  RaiseTheHighScores();
+  State().SetCredits(3);
+  State().SetLives(2, 3);
+  State().AddPlayer(2, false);
+  State().GetKills(1)->at(0) = 5;
+  State().AddScore(1, 9999 - State().GetScore(1));
+  LoseLastTank(1);
+  Run(1500);
+  ASSERT_TRUE(ShowsJoinPrompt(1));
+
+  State().SetLives(ComputerSide, 0);
+  ASSERT_TRUE(RunUntil(gsStageScore, 6000));
+  ASSERT_TRUE(RunUntil(gsPlay, 20000));
+  ASSERT_EQ(State().GetLives(1), 1);
+  ASSERT_NE(State().GetTank(1), nullptr);
+  Run(1000);
+  EXPECT_TRUE(ShowsSpeed(1));
+}
+
+// A run that would have earned a life is open when the flag falls with no credits left: the game is over, and
+// no life of that run may come on the screens that follow, where no tank could bring it into play.
+TEST_F(TPlayRulesTest, NoLifeComesOnceTheGameIsOver) {
+  StartStage();
+  RaiseTheHighScores();
+  State().SetCredits(0);
+  Game().World.EnemyFreezeTime = 600000;
+  Enemy(3);
+  OpenRunToALife(1);
+  LoseLastTank(1);
+  State().Flag->SetLife(0);
+  ASSERT_TRUE(RunUntil(gsGameOver, 20000));
+  ASSERT_TRUE(RunUntil(gsTitle, 60000));
+  EXPECT_EQ(State().TotalLives(), 0);
+  EXPECT_TRUE(RunUntil(gsHiscore, 40000)) << "the title runs out";
+}
+
+// Player 1 earns a life while the flag is down, when it cannot have it; player 2 joins with a credit, which
+// raises the flag again, and the life comes with it.
+TEST_F(TPlayRulesTest, ALifeHeldBackWhileTheFlagWasDownComesWhenAJoinRaisesIt) {
+  StartStage();
+  RaiseTheHighScores();
+  State().SetCredits(3);
+  Game().World.EnemyFreezeTime = 600000;
+  Enemy(3);
+  State().SetLives(2, 3);
+  State().AddPlayer(2, false);
+  OpenRunToALife(1);
+  LoseLastTank(1);
+  State().Flag->SetLife(0);
+  Run(1200);
+  ASSERT_EQ(State().GetScore(1), 10004);
+  ASSERT_EQ(State().GetLives(1), 0);
+
+  Hold(2, {TInputState::Button1});
+  Run(100);
+  Release(2);
+  ASSERT_EQ(State().GetLives(2), LivesPerCredit);
+  EXPECT_EQ(State().Credits(), 2);
+  EXPECT_EQ(State().GetLives(1), 1);
+  EXPECT_NE(State().GetTank(1), nullptr);
+}
+
+// While the run that will bring the life is open, the player is not asked for the name; it is asked once, when
+// the player is out for good.
+TEST_F(TPlayRulesTest, TheNameIsAskedOnlyOnceThePlayerIsOutForGood) {
+  StartStage();
+  State().SetCredits(3);
+  Game().World.EnemyFreezeTime = 600000;
+  Enemy(3);
+  OpenRunToALife(1);
+  ASSERT_TRUE(State().IsNewHiscore(1));
+  LoseLastTank(1);
+  Run(600);
+  EXPECT_TRUE(Shell.NameRequests.empty());
+  EXPECT_FALSE(ShowsJoinPrompt(1));
+  Run(600);
+  ASSERT_NE(State().GetTank(1), nullptr);
+
+  LoseLastTank(1);
+  Shell.Names = {"Winner"};
+  Run(1000);
+  EXPECT_EQ(Shell.NameRequests.size(), 1U);
+  int rows = 0;
+  for (int place = 0; place < 10; ++place) rows += State().Hiscores.GetHiscore(place).Name == "Winner" ? 1 : 0;
+  EXPECT_EQ(rows, 1);
 }
 
 TEST_F(TPlayRulesTest, ATakenCookieShortensTheWait) {

@@ -6,6 +6,7 @@
 #include "net/test_game.h"
 #include "net/test_session.h"
 #include "world/animation/string_sprite.h"
+#include "world/arms/arms_sprite.h"
 #include "world/arms/fire_sprite.h"
 
 namespace tarnvik {
@@ -242,6 +243,53 @@ TEST_F(HostSide, PlayersSteerOnlyTheTanksTheirRightsAllow) {
 
   Host->PlayerLeft(ann);
   EXPECT_FALSE(Game.World.GameState.GetRemotePlayer(2));
+}
+
+// The last tank goes while a life may still come: a run of hits that will earn it, or a shot that may yet
+// score. Meanwhile the slot stays with the machine that steered it, so that the tank that comes back is its
+// own; once nothing more can come, the slot is free for whoever presses fire.
+TEST_F(HostSide, ATankThatComesBackWithAnEarnedLifeKeepsItsOwner) {
+  enum class TRoad { RunEarnsALife, NothingToCome, ShotMisses };
+  TDXPlayPlayer& ann = *HostSession().FindPlayer(2);
+  TDXPlayPlayer& bob = *HostSession().FindPlayer(3);
+  for (const TRoad road : {TRoad::RunEarnsALife, TRoad::NothingToCome, TRoad::ShotMisses}) {
+    SCOPED_TRACE(static_cast<int>(road));
+    TTestGame game;
+    THostSide host(HostSession(), game);
+    TGeneral& state = game.World.GameState;
+    state.SetLives(1, 1);
+    state.StartStage();
+    host.ApplyPlayerInput(ann, 0x0010);
+    ASSERT_EQ(state.GetRemotePlayer(1), 2U);
+    if (road == TRoad::RunEarnsALife) {
+      state.AddScore(1, 9999);
+      state.AddHits(1, 1);
+    }
+    if (road == TRoad::ShotMisses) {
+      auto& shot = game.Add<TArmsSprite>(TWeapon::Normal);
+      shot.Side = 1;
+      shot.X = 100;
+      shot.Y = 100;
+      shot.SetDirection(TDirection::Up);
+    }
+    state.GetTank(1)->SetLife(0);
+    host.ApplyPlayerInput(bob, 0x0010);
+    EXPECT_EQ(state.GetRemotePlayer(1), road == TRoad::NothingToCome ? 3U : 2U);
+
+    game.Step(61);
+    if (road == TRoad::RunEarnsALife) {
+      ASSERT_NE(state.GetTank(1), nullptr);
+      EXPECT_EQ(state.GetRemotePlayer(1), 2U);
+      host.ApplyPlayerInput(bob, 0x0011);
+      host.ApplyPlayerInput(ann, 0x0001);
+      EXPECT_EQ(game.Inputs[0].States.Bits(), 0x01) << "Ann steers it";
+    } else if (road == TRoad::ShotMisses) {
+      ASSERT_TRUE(game.Sprites<TArmsSprite>().empty());
+      EXPECT_FALSE(state.GetRemotePlayer(1));
+      host.ApplyPlayerInput(bob, 0x0010);
+      EXPECT_EQ(state.GetRemotePlayer(1), 3U);
+    }
+  }
 }
 
 TEST_F(HostSide, AKickedPlayerLosesItsTankAndIsNoLongerHeard) {

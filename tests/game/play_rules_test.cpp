@@ -255,6 +255,8 @@ TEST_F(TPlayRulesTest, NoLifeComesOnceTheGameIsOver) {
   LoseLastTank(1);
   State().Flag->SetLife(0);
   ASSERT_TRUE(RunUntil(gsGameOver, 20000));
+  // By the title, then the high scores, to the demo, where runs go on.
+  ASSERT_TRUE(RunUntil(gsDemo, 60000));
   ASSERT_TRUE(RunUntil(gsTitle, 60000));
   EXPECT_EQ(State().TotalLives(), 0);
   EXPECT_TRUE(RunUntil(gsHiscore, 40000)) << "the title runs out";

@@ -288,8 +288,8 @@ TEST_F(TPlayRulesTest, ALifeHeldBackWhileTheFlagWasDownComesWhenAJoinRaisesIt) {
   EXPECT_NE(State().GetTank(1), nullptr);
 }
 
-// While the run that will bring the life is open, the player is not asked for the name; it is asked once, when
-// the player is out for good.
+// While the run that will bring the life is open, the player is not asked for the name; it is asked once,
+// when the player is out for good.
 TEST_F(TPlayRulesTest, TheNameIsAskedOnlyOnceThePlayerIsOutForGood) {
   StartStage();
   State().SetCredits(3);
@@ -309,7 +309,8 @@ TEST_F(TPlayRulesTest, TheNameIsAskedOnlyOnceThePlayerIsOutForGood) {
   Run(1000);
   EXPECT_EQ(Shell.NameRequests.size(), 1U);
   int rows = 0;
-  for (int place = 0; place < 10; ++place) rows += State().Hiscores.GetHiscore(place).Name == "Winner" ? 1 : 0;
+  for (int place = 0; place < 10; ++place)
+    rows += State().Hiscores.GetHiscore(place).Name == "Winner" ? 1 : 0;
   EXPECT_EQ(rows, 1);
 }
 

@@ -1,8 +1,10 @@
 // When a stage ends, how fire hurries the screens along, and when a player may join again.
 #include <algorithm>
 
+#include "base/rounding.h"
 #include "game/game_fixture.h"
 #include "world/arms/arms_sprite.h"
+#include "world/arms/fire_sprite.h"
 #include "world/arms/flag_sprite.h"
 #include "world/tanks/tank_sprite.h"
 
@@ -62,8 +64,9 @@ class TPlayRulesTest : public TGameFixture {
   // The speed entry shows the tank's speed in the display's own font, not the join prompt's.
   bool ShowsSpeed(int player) {
     const TStringSprite& entry = State().GetHud(player)->Item(THudItem::Speed);
-    return entry.Visible && entry.Image == &Game().World.Image(TImage::Text) && !entry.Text().empty() &&
-           entry.Text()[0] == '\x0C';
+    const TPictureCollectionItem& font = Game().World.Image(TImage::Text);
+    return entry.Visible && entry.Image == &font && entry.Width == font.Width() &&
+           entry.Height == font.Height() && !entry.Text().empty() && entry.Text()[0] == '\x0C';
   }
 
   bool ShowsJoinPrompt(int player) {
@@ -151,6 +154,33 @@ TEST_F(TPlayRulesTest, ALifeEarnedByTheLastKillWinsTheStage) {
     ASSERT_TRUE(RunUntil(gsStageScore, 6000));
     EXPECT_EQ(Game().Campaign.StageNumber, stage + 1);
   }
+}
+
+// A fire that the player's shot laid burns on after its last tank has gone. While an enemy stands, the stage
+// waits for it, and the kill that it makes brings the life.
+TEST_F(TPlayRulesTest, AFireOfThePlayersOwnMayStillWinTheStage) {
+  StartStage();
+  RaiseTheHighScores();
+  State().SetCredits(0);
+  Game().World.EnemyFreezeTime = 600000;
+  const std::uint16_t stage = Game().Campaign.StageNumber;
+  TTankSprite& enemy = Enemy(0);
+  enemy.SetLife(1);
+  TWorld& world = Game().World;
+  auto& fire = world.Engine.Add<TFireSprite>(world);
+  fire.SetSide(1);
+  fire.Fuel = 3000;
+  fire.X = enemy.X;
+  fire.Y = enemy.Y;
+  world.SetCellFire(Round(enemy.X / CellSize), Round(enemy.Y / CellSize), 1, &fire);
+  State().AddScore(1, 9990 - State().GetScore(1));
+  LoseLastTank(1);
+
+  EXPECT_LT(GameTimeUntil(gsStageResult, 6000), 6000);
+  EXPECT_EQ(State().GetLives(1), 1);
+  EXPECT_NE(State().GetTank(1), nullptr);
+  ASSERT_TRUE(RunUntil(gsStageScore, 6000));
+  EXPECT_EQ(Game().Campaign.StageNumber, stage + 1);
 }
 
 TEST_F(TPlayRulesTest, ALifeEarnedAfterTheLastTankBringsANewOneAndTheStageGoesOn) {

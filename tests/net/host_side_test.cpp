@@ -266,6 +266,7 @@ TEST_F(HostSide, ATankThatComesBackWithAnEarnedLifeKeepsItsOwner) {
       state.AddHits(1, 1);
     }
     if (road == TRoad::ShotMisses) {
+      state.EnemiesOnField = 1;  // for the shot to look for
       auto& shot = game.Add<TArmsSprite>(TWeapon::Normal);
       shot.Side = 1;
       shot.X = 100;

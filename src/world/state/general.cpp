@@ -5,6 +5,7 @@
 
 #include "world/arms/arms_sprite.h"
 #include "world/arms/explose_sprite.h"
+#include "world/arms/fire_sprite.h"
 #include "world/arms/flag_sprite.h"
 #include "world/map/tiles.h"
 #include "world/state/outfit.h"
@@ -235,17 +236,19 @@ bool TGeneral::IsNewHiscore(int player) const {
 
 bool TGeneral::MayComeBack(int player) const {
   if (!IsPlayer(player) || GetLives(player) > 0 || !FStageRunning || FStageLost || !Flag) return false;
-  return RunEarnsExtraLife(player) || HasShotsInFlight(player);
+  return RunEarnsExtraLife(player) || (HasPlayed(player) && EnemiesOnField > 0 && MayStillKill(player));
 }
 
-// A shot still flying may kill and score, and so may the blast that an explosive one leaves.
-bool TGeneral::HasShotsInFlight(int player) const {
+// A shot still flying may kill and score, and so may the blast that an explosive one leaves and the fires
+// that a fire shot lays. All of them end by themselves; a mine need not, so it does not count.
+bool TGeneral::MayStillKill(int player) const {
   const TSprite& engine = World().Engine;
   for (int i = 0; i < engine.Count(); ++i) {
     const TSprite& sprite = engine.Items(i);
     if (sprite.Side != player || sprite.IsDead()) continue;
     if (const auto* shot = dynamic_cast<const TArmsSprite*>(&sprite); shot && !shot->Dying) return true;
-    if (dynamic_cast<const TExploseSprite*>(&sprite)) return true;
+    if (dynamic_cast<const TExploseSprite*>(&sprite) || dynamic_cast<const TFireSprite*>(&sprite))
+      return true;
   }
   return false;
 }

@@ -74,7 +74,7 @@ class TGeneral : public TScoreboard {
   bool GiveExtraLife(int player) override;
 
  private:
-  bool HasShotsInFlight(int player) const;
+  bool MayStillKill(int player) const;
   void ReleaseSlotsOfPlayersOut();
 
   int FLevel = DefaultDifficulty;

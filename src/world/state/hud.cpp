@@ -144,15 +144,16 @@ void THud::ShowItem(int player, const TPlayerRecord& record, THudItem item, bool
   if (!hud) return;
   TStringSprite& text = hud->Item(item);
   text.ClearKeyFrames();
+  // The join prompt borrows the speed entry with a smaller font, whichever way the tank came back. The font
+  // goes back before the fades are made, as they carry the glyph size along.
+  const TPictureCollectionItem& font = FWorld.Image(TImage::Text);
+  if (item == THudItem::Speed && record.Tank && text.Image != &font) text.SetImage(font);
   TKeyFrame frame = text.MakeKeyFrame();
   if (item == THudItem::Score) {
     frame.Number = record.Score;
   } else if (item == THudItem::Lives) {
     text.SetText(LivesText(record.Lives));
   } else if (record.Tank) {
-    // The join prompt borrows the speed entry with a smaller font, whichever way the tank came back.
-    const TPictureCollectionItem& font = FWorld.Image(TImage::Text);
-    if (item == THudItem::Speed && text.Image != &font) text.SetImage(font);
     text.SetText(TankText(*record.Tank, item));
   } else {
     text.Visible = false;

@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <deque>
 #include <limits>
 #include <optional>
+#include <queue>
+#include <utility>
 #include <vector>
 
 #include "stage/chips.h"
@@ -17,12 +18,17 @@
 namespace tarnvik {
 namespace {
 
-// Near enough in line for a shot to meet the other tank.
-constexpr int InLine = 10;
+// Near enough in line for a shot to meet the other tank: a shot's box is 14 pixels wide and a tank's 26, so
+// they meet while their middles lie less than 20 pixels apart across the line, a tank one cell aside too.
+constexpr int InLine = 20;
+constexpr int ShotReach = 1;
 // Turns without moving before the bot believes itself stuck, and how long it then drives elsewhere.
 constexpr int StuckTurns = 20;
 constexpr int ShortestWander = 30;
 constexpr int LongestWander = 150;
+// What a cell of wall in the way adds to a drive, against one block of driving: a wall that the gun wears
+// away is shot through only where the drive around it is much longer.
+constexpr int WallCost = 12;
 
 // The button that drives toward each direction, in the order of TDirection.
 constexpr std::array<TInputState, DirectionCount> DriveButtons{TInputState::Up, TInputState::Right,
@@ -74,59 +80,117 @@ bool ClearLine(TWorld& world, TPoint from, TPoint to) {
   return true;
 }
 
-// A live enemy in the bot's row or column with a clear line to it, and the way to face it.
+// The way to face from block `from` so that a shot meets a tank on block `target`, when one can: along the
+// line on which the two lie further apart, with that line clear.
+std::optional<TDirection> LineOfFire(TWorld& world, TPoint from, TPoint target) {
+  const int across = std::abs(target.X - from.X);
+  const int along = std::abs(target.Y - from.Y);
+  if (across <= ShotReach && along >= across && ClearLine(world, from, {from.X, target.Y}))
+    return target.Y < from.Y ? TDirection::Up : TDirection::Down;
+  if (along <= ShotReach && across > along && ClearLine(world, from, {target.X, from.Y}))
+    return target.X < from.X ? TDirection::Left : TDirection::Right;
+  return std::nullopt;
+}
+
+// A live enemy that a shot from here meets, and the way to face it.
 const TTankSprite* EnemyInLine(TWorld& world, const std::vector<const TTankSprite*>& enemies,
                                const TTankSprite& own, TDirection& toward) {
   for (const TTankSprite* tank : enemies) {
-    const double dx = tank->X - own.X;
-    const double dy = tank->Y - own.Y;
-    if (std::abs(dx) >= InLine && std::abs(dy) >= InLine) continue;
-    const TPoint from = own.Cell();
-    const TPoint to = tank->Cell();
-    if (!ClearLine(world, from, std::abs(dx) < InLine ? TPoint{from.X, to.Y} : TPoint{to.X, from.Y}))
-      continue;
-    toward = std::abs(dx) < InLine ? (dy < 0 ? TDirection::Up : TDirection::Down)
-                                   : (dx < 0 ? TDirection::Left : TDirection::Right);
-    return tank;
+    if (std::abs(tank->X - own.X) >= InLine && std::abs(tank->Y - own.Y) >= InLine) continue;
+    if (const std::optional<TDirection> way = LineOfFire(world, own.Cell(), tank->Cell())) {
+      toward = *way;
+      return tank;
+    }
   }
   return nullptr;
 }
 
-// The first step on the shortest drive to a block from which some live enemy can be shot, as a player who
-// knows the field would take it: around water and walls, to a row or column with a clear line.
-std::optional<TDirection> TowardFiringSpot(TWorld& world, const std::vector<const TTankSprite*>& enemies,
+// A wall that the normal gun wears away.
+bool IsShotThrough(int chip) {
+  return IsBrick(chip) || IsSteel(chip);
+}
+
+// The two cells that a tank on `block` meets first when it drives toward `heading`.
+std::array<TPoint, 2> FrontCells(TPoint block, TDirection heading) {
+  const TPoint way = DirectionStep(heading);
+  const TPoint edge{block.X + (way.X > 0 ? 2 : way.X), block.Y + (way.Y > 0 ? 2 : way.Y)};
+  return {edge, TPoint{edge.X + (way.X == 0 ? 1 : 0), edge.Y + (way.Y == 0 ? 1 : 0)}};
+}
+
+// The first step on the cheapest drive to a block from which some live enemy can be shot, as a player who
+// knows the field would take it: around water and walls, or through the walls that its gun wears away where
+// the way around is long or there is none.
+std::optional<TDirection> TowardFiringSpot(TWorld& world, const std::vector<TPoint>& targets,
                                            const TTankSprite& own) {
   const TPoint start = own.Cell();
-  if (enemies.empty() || !TFirstSteps::Contains(start.X, start.Y)) return std::nullopt;
-  const auto passable = [&](TPoint block) {
-    return block.X >= 1 && block.Y >= 1 && block.X < FieldWidth && block.Y < FieldHeight &&
-           own.CanPass(block) && own.CanPass({block.X + 1, block.Y}) && own.CanPass({block.X, block.Y + 1}) &&
-           own.CanPass({block.X + 1, block.Y + 1});
+  if (targets.empty() || !TFirstSteps::Contains(start.X, start.Y)) return std::nullopt;
+  // What driving onto the block costs, or nothing where a tank cannot get.
+  const auto cost = [&](TPoint block) -> std::optional<int> {
+    if (block.X < 1 || block.Y < 1 || block.X >= FieldWidth || block.Y >= FieldHeight) return std::nullopt;
+    int total = 1;
+    for (const TPoint cell : {block, TPoint{block.X + 1, block.Y}, TPoint{block.X, block.Y + 1},
+                              TPoint{block.X + 1, block.Y + 1}}) {
+      if (own.CanPass(cell)) continue;
+      if (!IsShotThrough(world.WallMap.GetChip(cell.X, cell.Y)) ||
+          world.GroundMap.GetChip(cell.X, cell.Y) >= ChipWater)
+        return std::nullopt;
+      total += WallCost;
+    }
+    return total;
   };
-  std::vector<TPoint> targets;
-  for (const TTankSprite* enemy : enemies) targets.push_back(enemy->Cell());
   const auto firingSpot = [&](TPoint block) {
-    return std::ranges::any_of(targets, [&](TPoint cell) {
-      return (cell.X == block.X || cell.Y == block.Y) && ClearLine(world, block, cell);
-    });
+    return std::ranges::any_of(targets,
+                               [&](TPoint cell) { return LineOfFire(world, block, cell).has_value(); });
   };
+  // A spot in reach is taken exactly: half a cell off, the shots go past.
+  if (firingSpot(start)) {
+    const double dx = start.X * CellSize - own.X;
+    const double dy = start.Y * CellSize - own.Y;
+    if (dx != 0 || dy != 0) {
+      if (std::abs(dx) > std::abs(dy)) return dx < 0 ? TDirection::Left : TDirection::Right;
+      return dy < 0 ? TDirection::Up : TDirection::Down;
+    }
+  }
   TFirstSteps first;
+  TGrid<int> spent;
   first.Set(start.X, start.Y, StartStep);
-  std::deque<TPoint> queue{start};
+  using TEntry = std::pair<int, TPoint>;
+  const auto later = [](const TEntry& a, const TEntry& b) { return a.first > b.first; };
+  std::priority_queue<TEntry, std::vector<TEntry>, decltype(later)> queue(later);
+  queue.push({0, start});
   while (!queue.empty()) {
-    const TPoint block = queue.front();
-    queue.pop_front();
+    const auto [sofar, block] = queue.top();
+    queue.pop();
+    if (block != start && sofar > spent.Get(block.X, block.Y)) continue;
     const int way = first.Get(block.X, block.Y);
     if (block != start && firingSpot(block)) return ToDirection(way - 1);
     for (int d = 0; d < DirectionCount; ++d) {
       const TPoint next{block.X + Directions[static_cast<std::size_t>(d)].X,
                         block.Y + Directions[static_cast<std::size_t>(d)].Y};
-      if (!passable(next) || first.Get(next.X, next.Y) != 0) continue;
+      const std::optional<int> step = cost(next);
+      if (!step || next == start) continue;
+      const bool seen = first.Get(next.X, next.Y) != 0;
+      if (seen && sofar + *step >= spent.Get(next.X, next.Y)) continue;
+      spent.Set(next.X, next.Y, sofar + *step);
       first.Set(next.X, next.Y, block == start ? d + 1 : way);
-      queue.push_back(next);
+      queue.push({sofar + *step, next});
     }
   }
   return std::nullopt;
+}
+
+// Where no shot can meet an enemy where it stands, the bot waits where one meets it after its next move: an
+// enemy walled in where no shot reaches now and then steps out into a line of fire.
+std::optional<TDirection> TowardFiringSpot(TWorld& world, const std::vector<const TTankSprite*>& enemies,
+                                           const TTankSprite& own) {
+  std::vector<TPoint> targets;
+  for (const TTankSprite* enemy : enemies) targets.push_back(enemy->Cell());
+  if (std::optional<TDirection> way = TowardFiringSpot(world, targets, own)) return way;
+  std::vector<TPoint> next;
+  for (const TPoint cell : targets) {
+    for (const TPoint step : Directions) next.push_back({cell.X + step.X, cell.Y + step.Y});
+  }
+  return TowardFiringSpot(world, next, own);
 }
 
 }  // namespace
@@ -161,7 +225,12 @@ TInputStates TSoakBot::Pulse(int period) {
 }
 
 TInputStates TSoakBot::Battle(TWorld& world, const TTankSprite& own) {
-  const bool still = own.X == FLastX && own.Y == FLastY;
+  const auto wallAhead = [&](TDirection heading, bool (*kind)(int)) {
+    return std::ranges::any_of(FrontCells(own.Cell(), heading),
+                               [&](TPoint cell) { return kind(world.WallMap.GetChip(cell.X, cell.Y)); });
+  };
+  // Standing before a wall that its shots wear away, the bot is digging, not stuck.
+  const bool still = own.X == FLastX && own.Y == FLastY && !wallAhead(own.Direction, IsShotThrough);
   FStillTurns = still ? FStillTurns + 1 : 0;
   FLastX = own.X;
   FLastY = own.Y;
@@ -208,10 +277,8 @@ TInputStates TSoakBot::Battle(TWorld& world, const TTankSprite& own) {
   states.Include(DriveButtons[static_cast<std::size_t>(heading)]);
 
   // A wall just ahead is shot away where it can be.
-  const TPoint cell = own.Cell();
-  const TPoint step = Directions[static_cast<std::size_t>(heading)];
-  const bool wallAhead = world.WallMap.GetChip(cell.X + step.X, cell.Y + step.Y) != ChipNone;
-  if ((aimed || wallAhead || Draw(8) == 0) && FTurn % 2 == 0) states.Include(TInputState::Button1);
+  if ((aimed || wallAhead(heading, IsWall) || Draw(8) == 0) && FTurn % 2 == 0)
+    states.Include(TInputState::Button1);
   if (aimed && Draw(30) == 0) states.Include(TInputState::Button2);
   return states;
 }

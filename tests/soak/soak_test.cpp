@@ -201,6 +201,12 @@ class TSoak {
     }
   }
 
+  // One game from the start, whose first stage is made from the given seed.
+  void PlayOnce(std::uint64_t stageSeed, const TStart& start) {
+    FHost.Shell.NextSeed = stageSeed;
+    PlayFrom(start);
+  }
+
   void Run() {
     const int shippedCount = static_cast<int>(ReadStages(ShippedPlay / StageFileName).size());
     ASSERT_GE(shippedCount, MinPlayableStageCount);
@@ -355,6 +361,12 @@ TEST(Soak, TwoPlayersAtOneMachine) {
 }
 TEST(Soak, AHostAndAClient) {
   TSoak(1, true, 3).Run();
+}
+// This random stage walls in both entries at the top: the left one by indestructible walls, so that its
+// enemies can be shot only once they step a cell down, the right one by water and hard walls, reached by
+// shooting through steel. It is won all the same.
+TEST(Soak, EnemiesWalledInAtTheirEntries) {
+  TSoak(1, false, 4).PlayOnce(80, {false, 5, 2});
 }
 
 }  // namespace

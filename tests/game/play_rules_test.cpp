@@ -88,6 +88,14 @@ class TPlayRulesTest : public TGameFixture {
     return true;
   }
 
+  // Player 1 is back with the life, and the stage that it began counts as won.
+  void ExpectWonWithTheLife(std::uint16_t stage) {
+    EXPECT_EQ(State().GetLives(1), 1);
+    EXPECT_NE(State().GetTank(1), nullptr);
+    ASSERT_TRUE(RunUntil(gsStageScore, 6000));
+    EXPECT_EQ(Game().Campaign.StageNumber, stage + 1);
+  }
+
   // Game milliseconds, in whole steps, until the screen comes.
   int GameTimeUntil(TGameScreen screen, int limit = 20000) {
     int time = 0;
@@ -149,10 +157,7 @@ TEST_F(TPlayRulesTest, ALifeEarnedByTheLastKillWinsTheStage) {
     ASSERT_EQ(State().GetLives(1), 0);
 
     EXPECT_LT(GameTimeUntil(gsStageResult), 1500);
-    EXPECT_EQ(State().GetLives(1), 1);
-    EXPECT_NE(State().GetTank(1), nullptr);
-    ASSERT_TRUE(RunUntil(gsStageScore, 6000));
-    EXPECT_EQ(Game().Campaign.StageNumber, stage + 1);
+    ExpectWonWithTheLife(stage);
   }
 }
 
@@ -177,10 +182,7 @@ TEST_F(TPlayRulesTest, AFireOfThePlayersOwnMayStillWinTheStage) {
   LoseLastTank(1);
 
   EXPECT_LT(GameTimeUntil(gsStageResult, 6000), 6000);
-  EXPECT_EQ(State().GetLives(1), 1);
-  EXPECT_NE(State().GetTank(1), nullptr);
-  ASSERT_TRUE(RunUntil(gsStageScore, 6000));
-  EXPECT_EQ(Game().Campaign.StageNumber, stage + 1);
+  ExpectWonWithTheLife(stage);
 }
 
 TEST_F(TPlayRulesTest, ALifeEarnedAfterTheLastTankBringsANewOneAndTheStageGoesOn) {

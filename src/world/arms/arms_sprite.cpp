@@ -102,10 +102,14 @@ void TArmsSprite::Fly(int moveCount) {
   X += distance * (step.X + step.Y * Drift / DriftUnit);
   Y += distance * (step.Y + step.X * Drift / DriftUnit);
 
+  const double flownX = X;
+  const double flownY = Y;
   Collision();
-  // Spent on what it touched: its burst is wider than the shot and would reach lanes it never flew in.
+  // A shot spent on what it touched still wears the walls of its own lanes, with the life it has left. Its
+  // burst may be larger and centred elsewhere, so the lanes come from where the shot flew to.
+  const int resistance = HitWalls(flownX, flownY);
   if (Dying) return;
-  Hit(HitWalls(), ComputerSide);
+  Hit(resistance, ComputerSide);
 
   const TWeaponInfo& info = WeaponInfo(Weapon);
   Speed = std::min(Speed + info.Accel * moveCount / 1000, info.TopSpeed);
@@ -117,10 +121,10 @@ void TArmsSprite::Fly(int moveCount) {
 }
 
 // A shot near the centre line of a lane of cells damages that lane, any other both lanes that it straddles.
-int TArmsSprite::HitWalls() {
+int TArmsSprite::HitWalls(double x, double y) {
   const bool vertical = DirectionStep(Direction).X == 0;
-  const int halfLane = Round((vertical ? X : Y) / (CellSize / 2.0)) + 1;
-  const int first = Trunc((vertical ? Y : X) / CellSize);
+  const int halfLane = Round((vertical ? x : y) / (CellSize / 2.0)) + 1;
+  const int first = Trunc((vertical ? y : x) / CellSize);
   const int laneCount = halfLane % 2 == 0 ? 2 : 1;
 
   int resistance = 0;

@@ -36,7 +36,8 @@ class TArmsSprite : public TLifeSprite {
 
  private:
   void Fly(int moveCount);
-  int HitWalls();
+  // From a shot at (x, y).
+  int HitWalls(double x, double y);
   void MeetShield(TTankSprite& tank);
   void Provoke(TLifeSprite& survivor);
   void Blast();

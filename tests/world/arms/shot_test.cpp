@@ -53,18 +53,20 @@ TEST_F(TShotTest, StraddlingShotDamagesBothLanesAndPaysForTheHarder) {
   }
 }
 
-// The burst that a spent shot becomes is twice as wide and reaches into the next lane.
-TEST_F(TShotTest, AShotSpentOnATankBreaksNoWall) {
+// A shot spent on a tank or a shot still wears the walls of its own lanes in that move, but not those that
+// the larger burst it becomes reaches into.
+TEST_F(TShotTest, AShotSpentOnWhatItHitChipsOnlyItsOwnLanes) {
   for (const bool tankInTheWay : {true, false}) {
     SCOPED_TRACE(tankInTheWay);
+    // An armour-piercing shot in lane 10, whose burst is 8 pixels wider on each side.
     SetWall(9, 9, ChipBrick);
     SetWall(9, 10, ChipBrick);
     SetWall(10, 5, ChipBrick);
     const TEnemyTank* enemy = tankInTheWay ? &Enemy({152, 146}, 8) : nullptr;
-    const TArmsSprite& shot = Shot(TWeapon::ArmourPiercing, {160, 168});
+    const TArmsSprite& piercing = Shot(TWeapon::ArmourPiercing, {160, 168});
     Move(tankInTheWay ? 1 : 60);
     if (enemy) {
-      EXPECT_TRUE(shot.Dying);
+      EXPECT_TRUE(piercing.Dying);
       EXPECT_TRUE(enemy->Dying);
     }
     EXPECT_EQ(Wall(9, 9), ChipBrick);
@@ -72,7 +74,24 @@ TEST_F(TShotTest, AShotSpentOnATankBreaksNoWall) {
     // Lane 10 ahead: the live shot breaks it, the spent one never gets there.
     EXPECT_EQ(Wall(10, 5), tankInTheWay ? ChipBrick : ChipNone);
     ClearField();
+
+    // A normal shot straddling lanes 9 and 10 halves the brick in lane 9 as it kills the tank.
+    SetWall(9, 9, ChipBrick);
+    if (tankInTheWay) Enemy({160, 132}, 1);
+    const TArmsSprite& normal = Shot(TWeapon::Normal, {152, 176});
+    Move(4);
+    EXPECT_TRUE(normal.Dying);
+    EXPECT_EQ(Wall(9, 9) & ~1, ChipHalfBrick);
+    ClearField();
   }
+  // Two shots that meet: the one that moves into the other still halves the brick of its lane.
+  SetWall(10, 9, ChipBrick);
+  const TArmsSprite& up = Shot(TWeapon::Normal, {160, 162});
+  const TArmsSprite& down = Shot(TWeapon::Normal, {160, 156}, Down, ComputerSide);
+  Move();
+  EXPECT_TRUE(up.Dying);
+  EXPECT_TRUE(down.Dying);
+  EXPECT_EQ(Wall(10, 9) & ~1, ChipHalfBrick);
 }
 
 TEST_F(TShotTest, DriftsAndAcceleratesUpToItsTopSpeed) {

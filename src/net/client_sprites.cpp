@@ -130,6 +130,9 @@ void TMineClient::SetState(int x, int y, int state) {
   TMineCell cell = FCells.Get(x, y);
   cell.State = state < 0 ? -1 : state;
   if (state < 0) cell.AnimPos = 0;
+  // A mine that took another's place without the cell passing through "no mine" would otherwise be drawn
+  // from a later row and stand still there.
+  if (state >= 0 && state < LoopingLevel) cell.AnimPos = std::min(cell.AnimPos, double{RestingPicture});
   FCells.Set(x, y, cell);
 }
 

@@ -31,7 +31,7 @@ bool BlinkStatus(const TWorld& world, TAutoSprite& sprite) {
 }  // namespace
 
 void TPlayRules::Restart(int spawnTime) {
-  FSpawnTime = spawnTime;
+  SetSpawnTime(spawnTime);
   FEndTime = 0;
   FPlayersOut = false;
 }
@@ -44,7 +44,7 @@ void TPlayRules::ScreenTick(int elapsed) {
 
 void TPlayRules::TickPlay(int elapsed) {
   TGeneral& state = FGame.World.GameState;
-  FSpawnTime -= elapsed;
+  SetSpawnTime(FSpawnTime - elapsed);
   const bool out = state.TotalLives() <= 0;
   const bool enemiesGone = state.GetLives(ComputerSide) + state.EnemiesOnField <= 0;
   if (out && AnyMayComeBack()) {
@@ -78,7 +78,13 @@ void TPlayRules::SpawnWhenDue() {
   for (int i = 0; i < batch; ++i) {
     if (!FGame.World.GameState.SpawnEnemy()) break;
   }
-  FSpawnTime += TimePerEnemy * batch;
+  SetSpawnTime(FSpawnTime + TimePerEnemy * batch);
+}
+
+// The world reads the clock to tell how many enemies may still come while a stage waits for a life.
+void TPlayRules::SetSpawnTime(int value) {
+  FSpawnTime = value;
+  FGame.World.GameState.SpawnTime = value;
 }
 
 bool TPlayRules::AnyMayComeBack() const {

@@ -22,6 +22,7 @@ class TPlayRules {
   void TickPlay(int elapsed);
   void TickDemo(int elapsed);
   void SpawnWhenDue();
+  void SetSpawnTime(int value);
   bool AnyMayComeBack() const;
   bool TryToJoin(int player, bool fire);
   void EnterHiscore(int player);

@@ -147,6 +147,8 @@ TEST_F(TPlayRulesTest, ALifeEarnedByTheLastKillWinsTheStage) {
     State().SetCredits(credits);
     const std::uint16_t stage = Game().Campaign.StageNumber;
     const TTankSprite& enemy = Enemy(0);
+    // Near enough to the life for the shot to reach it.
+    State().AddScore(1, 9950 - State().GetScore(1));
     LoseLastTank(1);
     ShotInFlight(enemy, 1);
     Turn(15);
@@ -183,6 +185,63 @@ TEST_F(TPlayRulesTest, AFireOfThePlayersOwnMayStillWinTheStage) {
 
   EXPECT_LT(GameTimeUntil(gsStageResult, 6000), 6000);
   ExpectWonWithTheLife(stage);
+}
+
+// What a player left in the field holds its lost stage only while it can still take the score to a life.
+// Far from one, thirty fire shots' fires and a slow shot decide nothing, and without credits the stage is
+// lost at once; ten points short, a shot on its way to a standing enemy is waited for and brings the player
+// back.
+TEST_F(TPlayRulesTest, ALostStageWaitsOnlyForALifeThatCanStillCome) {
+  for (const bool nearALife : {false, true}) {
+    SCOPED_TRACE(nearALife);
+    Restart();
+    StartStage();
+    RaiseTheHighScores();
+    State().SetCredits(0);
+    TWorld& world = Game().World;
+    world.EnemyFreezeTime = 600000;
+    const TTankSprite& enemy = Enemy(nearALife ? 3 : 0);
+    if (nearALife) {
+      State().AddScore(1, 9990 - State().GetScore(1));
+      // An open lane up to the enemy.
+      const TPoint entry = enemy.Cell();
+      FillChips(world.WallMap, entry.X, entry.Y, 2, 10, ChipNone);
+      auto& shot = world.Engine.Add<TArmsSprite>(world, TWeapon::Normal);
+      shot.Side = 1;
+      shot.X = enemy.X + 8;
+      shot.Y = enemy.Y + 120;
+    } else {
+      for (int i = 0; i < 30; ++i) {
+        auto& shot = world.Engine.Add<TArmsSprite>(world, TWeapon::Fire);
+        shot.Side = 1;
+        shot.X = 100;
+        shot.Y = 400;
+        shot.SetLife(0);
+      }
+      auto& slow = world.Engine.Add<TArmsSprite>(world, TWeapon::ArmourPiercing);
+      slow.Side = 1;
+      slow.X = 400;
+      slow.Y = 300;
+      slow.SetDirection(TDirection::Left);
+    }
+    LoseLastTank(1);
+
+    if (!nearALife) {
+      EXPECT_NEAR(GameTimeUntil(gsStageResult), 2 * StepTime, StepTime);
+      bool burning = false;
+      for (int i = 0; i < world.Engine.Count(); ++i) {
+        burning |= dynamic_cast<const TFireSprite*>(&world.Engine.Items(i)) != nullptr;
+      }
+      EXPECT_TRUE(burning) << "the fires still burn";
+      continue;
+    }
+    int waited = 0;
+    for (; State().GetLives(1) == 0 && waited < 3000; waited += StepTime) Turn(15);
+    EXPECT_GT(waited, 300);
+    EXPECT_EQ(State().GetLives(1), 1);
+    EXPECT_NE(State().GetTank(1), nullptr);
+    EXPECT_EQ(Screen(), gsPlay);
+  }
 }
 
 TEST_F(TPlayRulesTest, ALifeEarnedAfterTheLastTankBringsANewOneAndTheStageGoesOn) {

@@ -8,6 +8,7 @@
 #include "world/animation/string_sprite.h"
 #include "world/arms/arms_sprite.h"
 #include "world/arms/fire_sprite.h"
+#include "world/tanks/enemy_tank.h"
 
 namespace tarnvik {
 namespace {
@@ -266,7 +267,13 @@ TEST_F(HostSide, ATankThatComesBackWithAnEarnedLifeKeepsItsOwner) {
       state.AddHits(1, 1);
     }
     if (road == TRoad::ShotMisses) {
-      state.EnemiesOnField = 1;  // for the shot to look for
+      // A kill would be worth the life, if the shot found the enemy.
+      state.AddScore(1, 9990);
+      TEnemyTank& enemy = state.CreateEnemy(0);
+      enemy.X = 400;
+      enemy.Y = 300;
+      game.World.EnemyFreezeTime = 600000;
+      state.EnemiesOnField = 1;
       auto& shot = game.Add<TArmsSprite>(TWeapon::Normal);
       shot.Side = 1;
       shot.X = 100;

@@ -9,6 +9,7 @@
 #include "world/arms/flag_sprite.h"
 #include "world/map/tiles.h"
 #include "world/state/outfit.h"
+#include "world/state/score_reach.h"
 #include "world/tanks/enemy_tank.h"
 #include "world/tanks/player_tank.h"
 #include "world/world.h"
@@ -236,7 +237,9 @@ bool TGeneral::IsNewHiscore(int player) const {
 
 bool TGeneral::MayComeBack(int player) const {
   if (!IsPlayer(player) || GetLives(player) > 0 || !FStageRunning || FStageLost || !Flag) return false;
-  return RunEarnsExtraLife(player) || (HasPlayed(player) && EnemiesOnField > 0 && MayStillKill(player));
+  if (RunEarnsExtraLife(player)) return true;
+  return HasPlayed(player) && EnemiesOnField > 0 && MayStillKill(player) &&
+         ScoreEarnsExtraLife(player, ScoreStillInReach(World(), player));
 }
 
 // A shot still flying may kill and score, and so may the blast that an explosive one leaves and the fires

@@ -45,8 +45,9 @@ class TGeneral : public TScoreboard {
   void KeepCarryOver(int player);
 
   bool IsNewHiscore(int player) const;
-  // A player out of lives is not yet out of the stage while a run of hits that will earn a life is open or
-  // a shot of its own may still score, as long as the flag stands and the stage is undecided.
+  // A player out of lives is not yet out of the stage while a run of hits that will earn a life is open, or
+  // while what it left in the field may still score its way to one, as long as the flag stands and the
+  // stage is undecided.
   bool MayComeBack(int player) const override;
 
   // Tanks and blasts enter these lists when they are made and leave them when they are freed.
@@ -66,6 +67,8 @@ class TGeneral : public TScoreboard {
   // The computer tanks still to come. Their sum is the lives of the computer's side.
   TKindCounts EnemyCounts{};
   int EnemiesOnField = 0;
+  // Game milliseconds until the play rules next bring enemies in; at or below 0 they are due.
+  int SpawnTime = 0;
   int CookiesOnField = 0;
   TFlagSprite* Flag = nullptr;
   THiscoreTable Hiscores;

@@ -87,9 +87,14 @@ void TScoreboard::CloseHits(int player) {
 }
 
 bool TScoreboard::RunEarnsExtraLife(int player) const {
-  if (!IsPlayer(player) || Record(player).Hits <= 0) return false;
+  return IsPlayer(player) && Record(player).Hits > 0 &&
+         ScoreEarnsExtraLife(player, HitsBonus(Record(player).Hits));
+}
+
+bool TScoreboard::ScoreEarnsExtraLife(int player, std::int64_t points) const {
+  if (!IsPlayer(player)) return false;
   TPlayerRecord paid = Record(player);
-  paid.Score = Saturated(std::int64_t{paid.Score} + HitsBonus(paid.Hits));
+  paid.Score = Saturated(std::int64_t{paid.Score} + points);
   return EarnsExtraLife(paid);
 }
 

@@ -1,6 +1,7 @@
 // The sides of a game with their scores, lives, runs of hits and combos, and the display that shows them.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,8 @@ class TScoreboard {
   void CollectExtraLife(int player);
   // True when the run of hits still open will, as it closes, take the score to the next extra life.
   bool RunEarnsExtraLife(int player) const;
+  // True when `points` more would take the score to the next extra life.
+  bool ScoreEarnsExtraLife(int player, std::int64_t points) const;
   // A player out of lives who may still earn one keeps the machine that steers the slot.
   virtual bool MayComeBack(int /*player*/) const { return false; }
   void SetLives(int player, int lives);
@@ -40,6 +43,7 @@ class TScoreboard {
   int GetLives(int player) const { return Get(player, &TPlayerRecord::Lives, -1); }
   int GetScore(int player) const { return Get(player, &TPlayerRecord::Score, -1); }
   int GetCombo(int player) const { return Get(player, &TPlayerRecord::Combo, -1); }
+  int GetHits(int player) const { return Get(player, &TPlayerRecord::Hits, -1); }
   int GetBestHits(int player) const { return Get(player, &TPlayerRecord::BestHits, -1); }
   int GetBestCombo(int player) const { return Get(player, &TPlayerRecord::BestCombo, -1); }
   int GetJoinDelay(int player) const { return Get(player, &TPlayerRecord::JoinDelay, -1); }

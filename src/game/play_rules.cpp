@@ -9,8 +9,8 @@ namespace {
 
 constexpr int ContinueTime = 7000;
 constexpr int WaitPerCookie = 3000;
-constexpr int MaxSpawnBatch = 4;
-constexpr int TimePerEnemy = 1250;
+constexpr int MaxSpawnBatch = LargestEnemyBatch;
+constexpr int TimePerEnemy = EnemyBatchTime;
 constexpr int TimePerDemoEnemy = 3000;
 constexpr int HurryTime = 50;
 constexpr int LivesPerCredit = 4;

@@ -129,5 +129,19 @@ TEST_F(TScoreReachTest, NothingLeftOrNobodyToHitReachesOnlyTheOpenRun) {
   EXPECT_EQ(ScoreStillInReach(World, 1), 15) << "no enemy";
 }
 
+// The player's mines go on for as long as the stage does, and another player with lives may keep it going
+// without end.
+TEST_F(TScoreReachTest, WhileAnotherPlayerPlaysOnThereIsNoBound) {
+  Enemy({300, 200}, 3);
+  Mine({5, 5}, 1, 3);
+  Fire({7, 7}, 1, 0, 100);
+  State.SetLives(2, 0);
+  const std::int64_t alone = ScoreStillInReach(World, 1);
+  EXPECT_GT(alone, 0);
+  EXPECT_LT(alone, 100'000);
+  State.SetLives(2, 2);
+  EXPECT_GT(ScoreStillInReach(World, 1), std::int64_t{1'000'000'000});
+}
+
 }  // namespace
 }  // namespace tarnvik

@@ -220,7 +220,7 @@ void TArmsSprite::Ignite(TPoint cell, TPoint offset) {
   TFireSprite& fire = burning ? *burning : Engine()->Add<TFireSprite>(World());
   fire.Level = Level;
   fire.SetSide(Side);
-  const int fuel = World().Random(500) + 1750 + 1500 * Level;
+  const int fuel = World().Random(FireFuelDraw) + FireFuel(Level);
 
   if (burning) {
     const int topUp = (Level + 3) * fuel / 9;

@@ -14,6 +14,10 @@ class TArmsSprite : public TLifeSprite {
  public:
   TArmsSprite(TSprite* parent, TWorld& world, TWeapon weapon);
 
+  // A fire shot gives each cell it lights this much fuel, and a random part of up to FireFuelDraw more.
+  static constexpr int FireFuel(int level) { return 1750 + 1500 * level; }
+  static constexpr int FireFuelDraw = 500;
+
   void SetDirection(TDirection value);
   // The shooter's power level; it makes armour-piercing and explosive shots stronger.
   void SetLevel(int value);

@@ -17,8 +17,6 @@ constexpr int Halves = TExploseSprite::Halves;
 constexpr double Middle = (Halves - 1) / 2.0;
 
 constexpr int BlastZ = 10;
-constexpr int BasePower = 250;
-constexpr int PowerPerLevel = 25;
 constexpr int HalfTime = 150;
 constexpr int WallBreakingStrength = 25000;
 constexpr int TimeBetweenHits = 250;

@@ -22,6 +22,9 @@ class TExploseSprite : public TImageSprite {
  public:
   static constexpr int Cells = 8;
   static constexpr int Halves = 2 * Cells;
+  static constexpr int BasePower = 250;
+  static constexpr int PowerPerLevel = 25;
+  static constexpr int PowerOfLevel(int level) { return BasePower + PowerPerLevel * level; }
   // Indexed [column][row].
   template <int Size>
   using TSquare = std::array<std::array<int, Size>, Size>;

@@ -8,7 +8,6 @@
 namespace tarnvik {
 namespace {
 
-constexpr int SpreadingFuel = 7000;
 
 struct TFireLook {
   int Row;
@@ -73,7 +72,7 @@ void TFireSprite::LeaveGrid() {
 }
 
 void TFireSprite::DoMove(int moveCount) {
-  if (Side != NeutralSide && Level >= 1 && Fuel >= SpreadingFuel) {
+  if (Side != NeutralSide && Level >= SpreadingLevel && Fuel >= SpreadingFuel) {
     SpreadTimer -= moveCount;
     if (SpreadTimer < 0) Spread();
   }

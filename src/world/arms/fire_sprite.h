@@ -9,6 +9,10 @@ class TWorld;
 
 class TFireSprite : public TImageSprite {
  public:
+  // A fire of a tank's side spreads, and hands fuel on, from this level and this much fuel.
+  static constexpr int SpreadingLevel = 1;
+  static constexpr int SpreadingFuel = 7000;
+
   // A hidden, neutral fire, not yet on any cell.
   TFireSprite(TSprite* parent, TWorld& world);
   ~TFireSprite() override;

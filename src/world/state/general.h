@@ -15,6 +15,11 @@ class TEnemyTank;
 class TExploseSprite;
 class TFlagSprite;
 
+// The play rules bring enemies in batches of 1 to LargestEnemyBatch and set the next batch this much later
+// for each tank in the batch.
+inline constexpr int LargestEnemyBatch = 4;
+inline constexpr int EnemyBatchTime = 1250;
+
 class TGeneral : public TScoreboard {
  public:
   TGeneral(TWorld& world, std::filesystem::path hiscoreFile);

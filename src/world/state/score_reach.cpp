@@ -15,21 +15,18 @@
 namespace tarnvik {
 namespace {
 
+// While another player plays on, the stage has no end in sight.
+constexpr std::int64_t Unbounded = std::int64_t{1} << 40;
+
 // All in game milliseconds.
 constexpr int MoveMargin = 40;         // a sprite outlives its time by up to a move
 constexpr int BlastLifetime = 340;     // 300 ms, killed at the first move after
 constexpr int LongestTimerCall = 200;  // the spawn clock runs on in steps of up to this
-constexpr int TimePerSpawn = 1250;     // a batch of n tanks puts the next one n times this later
-constexpr int LargestSpawnBatch = 4;
-constexpr int FireCells = 12;        // a fire shot lights at most these
-constexpr int SpreadingFuel = 7000;  // a fire spreads, and hands fuel on, from this much
-constexpr int FireSpreadingLevel = 1;
-constexpr int BlastPower = 250;
-constexpr int BlastPowerPerLevel = 25;
+constexpr int FireCells = 12;          // a fire shot lights at most these
 
 // The most fuel that one fire shot of this level gives one cell, new or topped up.
 int FuelOfShot(int level) {
-  return 499 + 1750 + 1500 * level;
+  return TArmsSprite::FireFuel(level) + TArmsSprite::FireFuelDraw - 1;
 }
 
 // A blast hits at most its power in hundredths, rounded as its damage is.
@@ -38,7 +35,7 @@ int BlastHit(int power) {
 }
 
 int BlastHitOfLevel(int level) {
-  return BlastHit(BlastPower + BlastPowerPerLevel * level);
+  return BlastHit(TExploseSprite::PowerOfLevel(level));
 }
 
 // What the player left in the field, and how long it can last.
@@ -61,11 +58,16 @@ struct TLegacy {
       StrongestHit = std::max(StrongestHit, BlastHitOfLevel(shot.Level));
     }
     if (shot.Weapon == TWeapon::Fire) {
-      ++FireShots;
-      ShotFuel += FuelOfShot(shot.Level);
-      Spreads |= shot.Level >= FireSpreadingLevel;
+      AddFireShot(shot);
+      Spreads |= shot.Level >= TFireSprite::SpreadingLevel;
       StrongestHit = std::max(StrongestHit, 1);
     }
+  }
+
+  // Of either player: a fire that the other player's shot feeds may pass to this player's fire.
+  void AddFireShot(const TArmsSprite& shot) {
+    ++FireShots;
+    ShotFuel += FuelOfShot(shot.Level);
   }
 
   void AddFire(const TFireSprite& fire, bool own) {
@@ -73,7 +75,7 @@ struct TLegacy {
     LongestFuel = std::max(LongestFuel, fire.Fuel);
     if (!own) return;
     LongestOwnFuel = std::max(LongestOwnFuel, fire.Fuel);
-    Spreads |= fire.Level >= FireSpreadingLevel && fire.Fuel >= SpreadingFuel;
+    Spreads |= fire.Level >= TFireSprite::SpreadingLevel && fire.Fuel >= TFireSprite::SpreadingFuel;
     StrongestHit = std::max(StrongestHit, 1);
   }
 
@@ -109,9 +111,12 @@ TLegacy Survey(const TWorld& world, int player) {
     if (const auto* fire = dynamic_cast<const TFireSprite*>(&sprite); fire && fire->Side > ComputerSide) {
       legacy.AddFire(*fire, fire->Side == player);
     }
+    const auto* shot = dynamic_cast<const TArmsSprite*>(&sprite);
+    if (shot && shot->Dying) shot = nullptr;
+    if (shot && shot->Side > ComputerSide && shot->Side != player && shot->Weapon == TWeapon::Fire)
+      legacy.AddFireShot(*shot);
     if (sprite.Side != player) continue;
-    if (const auto* shot = dynamic_cast<const TArmsSprite*>(&sprite); shot && !shot->Dying)
-      legacy.AddShot(*shot);
+    if (shot) legacy.AddShot(*shot);
     if (const auto* blast = dynamic_cast<const TExploseSprite*>(&sprite)) legacy.AddBlast(*blast);
     if (const auto* mine = dynamic_cast<const TMineSprite*>(&sprite); mine && !mine->Exploded)
       legacy.AddMine(*mine);
@@ -173,9 +178,10 @@ TTargets Targets(const TWorld& world, std::int64_t lifetime) {
   // The play rules bring in a batch when the spawn clock is due and set it a fixed time per tank later. Only
   // a taker of items can add to the queue, and only with kinds still queued or its own.
   const std::int64_t clock = lifetime + LongestTimerCall - state.SpawnTime;
-  std::int64_t newcomers = clock < 0 ? 0 : clock / TimePerSpawn + LargestSpawnBatch;
+  std::int64_t newcomers = clock < 0 ? 0 : clock / EnemyBatchTime + LargestEnemyBatch;
   if (!takers) newcomers = std::min(newcomers, queued);
-  if (newcomers > 0) targets.Add(queuedKind, newcomers, queuedLife);
+  // A taker's own kind may join the queue; its life is at most the most a tank can have.
+  if (newcomers > 0) targets.Add(queuedKind, newcomers, takers ? TLifeSprite::MaxLife : queuedLife);
   if (!takers) return targets;
 
   // Items that lie on the field, that a wall hides, and that each tank may drop as it dies, its own side's
@@ -198,7 +204,14 @@ std::int64_t ScoreStillInReach(const TWorld& world, int player) {
   const std::int64_t openRun = std::max(state.GetHits(player), 0);
   const TLegacy legacy = Survey(world, player);
   if (legacy.StrongestHit <= 0) return RunBonus(openRun);
-  const TTargets targets = Targets(world, legacy.Lifetime());
+  // The player's mines go on scoring for as long as anybody keeps the stage going.
+  std::int64_t stageTime = legacy.Lifetime();
+  for (int other = 1; other <= state.PlayerCount(); ++other) {
+    if (other == player) continue;
+    if (state.GetLives(other) > 0) return Unbounded;
+    stageTime = std::max(stageTime, Survey(world, other).Lifetime());
+  }
+  const TTargets targets = Targets(world, stageTime);
 
   // A kill is worth (combo + 3) quarters of 5 x (damage + kind / 2 - 1).
   const std::int64_t quarter = 5 * (legacy.StrongestHit + targets.HighestKind / 2 - 1);
@@ -206,8 +219,7 @@ std::int64_t ScoreStillInReach(const TWorld& world, int player) {
   const std::int64_t combo = std::max(state.GetCombo(player), 0);
   const std::int64_t killScore = quarter * (kills * (combo + 3) + kills * (kills + 1) / 2);
   // Hits that leave a tank alive take at least their damage from its life; the last one may deal more.
-  const std::int64_t hits =
-      std::max(state.GetHits(player), 0) + targets.Life + kills * (legacy.StrongestHit - 1);
+  const std::int64_t hits = openRun + targets.Life + kills * (legacy.StrongestHit - 1);
   return killScore + RunBonus(hits);
 }
 

@@ -10,8 +10,9 @@ namespace tarnvik {
 
 class TWorld;
 
-// Counts every enemy on the field, and every one that can still come in while these last, as killed by the
-// strongest hit that they can deal, with every hit on the way in one run and every kill in one combo.
+// Counts every enemy on the field, and every one that can still come in while the stage runs on, as killed
+// by the strongest hit that the player's arms can deal, with every hit on the way in one run and every kill
+// in one combo. While another player still has lives the stage may run for ever, and there is no bound.
 std::int64_t ScoreStillInReach(const TWorld& world, int player);
 
 }  // namespace tarnvik

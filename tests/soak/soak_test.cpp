@@ -15,6 +15,7 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -204,7 +205,10 @@ class TSoak {
   // One game from the start, whose first stage is made from the given seed.
   void PlayOnce(std::uint64_t stageSeed, const TStart& start) {
     FHost.Shell.NextSeed = stageSeed;
+    QElapsedTimer clock;
+    clock.start();
     PlayFrom(start);
+    Report(clock.elapsed());
   }
 
   void Run() {
@@ -268,8 +272,14 @@ class TSoak {
   void Step() {
     const TGameScreen screen = FHost.Screen();
     if (screen != FScreen) {
+      if (screen == gsStageResult && FScreen == gsPlay && FOutSince) NoteFailWait();
       FScreen = screen;
       FScreenStart = FHost.GameTime();
+    }
+    if (screen == gsPlay && FHost.State().TotalLives() <= 0) {
+      if (!FOutSince) FOutSince = FHost.GameTime();
+    } else {
+      FOutSince.reset();
     }
     const std::int64_t onScreen = FHost.GameTime() - FScreenStart;
     if (screen == gsPlay) {
@@ -301,6 +311,15 @@ class TSoak {
     }
     ExpectNoErrors(FHost, "the host");
     if (FClient) ExpectNoErrors(FClient->Machine, "the client");
+  }
+
+  // How long a lost stage kept the players waiting for its result after their last tank had gone.
+  void NoteFailWait() {
+    const std::int64_t wait = FHost.GameTime() - *FOutSince;
+    FOutSince.reset();
+    if (wait <= FLongestFailWait) return;
+    FLongestFailWait = wait;
+    FLongestFailStage = FStage;
   }
 
   // Where each tank stands and what holds it, for a stage that does not end.
@@ -337,9 +356,11 @@ class TSoak {
     for (const auto& [stage, count] : FPlayed) levels.insert(stage.back() - '0');
     std::cout << "soak: " << minutes << " min " << FHost.GameTime() / 1000 % 60 << " s of game time in "
               << wall / 1000 << " s, " << FPlayed.size() << " stages and levels, " << levels.size()
-              << " levels\n";
+              << " levels, the longest wait for a lost stage's result " << FLongestFailWait << " ms"
+              << (FLongestFailStage.empty() ? "" : " (" + FLongestFailStage + ")") << "\n";
     for (const auto& [stage, count] : FPlayed) std::cout << "  " << stage << ": " << count << "\n";
     testing::Test::RecordProperty("game_seconds", static_cast<int>(FHost.GameTime() / 1000));
+    testing::Test::RecordProperty("longest_fail_wait_ms", static_cast<int>(FLongestFailWait));
   }
 
   std::mt19937_64 FRandom;
@@ -351,6 +372,10 @@ class TSoak {
   std::int64_t FScreenStart = 0;
   std::string FStage = "the start";
   std::map<std::string, int> FPlayed;
+  // Since when no player has had a life on the play screen.
+  std::optional<std::int64_t> FOutSince;
+  std::int64_t FLongestFailWait = 0;
+  std::string FLongestFailStage;
 };
 
 TEST(Soak, OnePlayerAlone) {

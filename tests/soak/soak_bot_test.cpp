@@ -79,36 +79,60 @@ TEST(SoakBot, ForeseesTheEndOfTheRange) {
   }
 }
 
+// Plays the bot against one frozen enemy until the enemy dies or the time is up; counts how often the bot
+// turned back the way it came.
+struct TDuel {
+  explicit TDuel(TPoint enemy, double x = Cells(24) + 5, double y = Cells(20) + 3) {
+    world.State.SetInput(1, &input);
+    world.Player(1, x, y);
+    world.Enemy(0, Cells(enemy.X), Cells(enemy.Y));
+    world.World.EnemyFreezeTime = 1000000;
+  }
+
+  bool Play(int seconds) {
+    TSoakBot bot(1, 7);
+    std::optional<int> last;
+    for (int step = 0; step < seconds * 1000 / TTestWorld::StepTime && world.State.EnemiesOnField > 0;
+         ++step) {
+      input.States = bot.Decide(world.World, gsPlay, 1);
+      for (int d = 0; d < DirectionCount; ++d) {
+        constexpr std::array<TInputState, DirectionCount> buttons{TInputState::Up, TInputState::Right,
+                                                                  TInputState::Down, TInputState::Left};
+        if (!input.States.Has(buttons.at(static_cast<std::size_t>(d)))) continue;
+        if (last && *last == (d + 2) % DirectionCount) ++reversals;
+        last = d;
+      }
+      world.Step();
+    }
+    return world.State.EnemiesOnField == 0;
+  }
+
+  TTankWorld world;
+  TDXInput input;
+  int reversals = 0;
+};
+
 // An enemy shut in a pocket that one lane leads into: the bot, starting off the grid, drives below the
 // pocket and shoots up. It stops where it means to, without rocking to and fro over the spot.
 TEST(SoakBot, TakesAFiringSpotWithoutRocking) {
-  TTankWorld world;
-  FillChips(world.World.WallMap, 8, 1, 1, 6, ChipIndestructible);
-  FillChips(world.World.WallMap, 13, 1, 1, 6, ChipIndestructible);
-  FillChips(world.World.WallMap, 9, 6, 1, 1, ChipIndestructible);
-  FillChips(world.World.WallMap, 12, 6, 1, 1, ChipIndestructible);
-  TDXInput input;
-  world.State.SetInput(1, &input);
-  TTankSprite& own = world.Player(1, Cells(24) + 5, Cells(20) + 3);
-  world.Enemy(0, Cells(10), Cells(2));
-  world.World.EnemyFreezeTime = 1000000;
+  TDuel duel({10, 2});
+  TChipsSprite& walls = duel.world.World.WallMap;
+  FillChips(walls, 8, 1, 1, 6, ChipIndestructible);
+  FillChips(walls, 13, 1, 1, 6, ChipIndestructible);
+  FillChips(walls, 9, 6, 1, 1, ChipIndestructible);
+  FillChips(walls, 12, 6, 1, 1, ChipIndestructible);
+  EXPECT_TRUE(duel.Play(60));
+  EXPECT_LE(duel.reversals, 2);
+}
 
-  TSoakBot bot(1, 7);
-  int reversals = 0;
-  std::optional<TDirection> last;
-  for (int turn = 0; turn < 3000 && world.State.EnemiesOnField > 0; ++turn) {
-    input.States = bot.Decide(world.World, gsPlay, 1);
-    for (int d = 0; d < DirectionCount; ++d) {
-      constexpr std::array<TInputState, DirectionCount> buttons{TInputState::Up, TInputState::Right,
-                                                                TInputState::Down, TInputState::Left};
-      if (!input.States.Has(buttons.at(static_cast<std::size_t>(d)))) continue;
-      if (last && static_cast<int>(*last) == (d + 2) % DirectionCount) ++reversals;
-      last = ToDirection(d);
-    }
-    world.Step();
-  }
-  EXPECT_EQ(world.State.EnemiesOnField, 0) << "the bot stands at " << own.X << "," << own.Y;
-  EXPECT_LE(reversals, 2);
+// An enemy in a corner pocket whose walls stop every shot fired from a lane: only a shot fired as the tank
+// turns from between two lanes gets in. The bot finds that spot instead of shooting into the walls.
+TEST(SoakBot, ShootsAsItTurnsWhereNoLaneLeadsIn) {
+  TDuel duel({1, 1});
+  TChipsSprite& walls = duel.world.World.WallMap;
+  for (const TPoint wall : {TPoint{1, 4}, TPoint{3, 1}, TPoint{3, 2}, TPoint{3, 3}})
+    walls.SetChip(wall.X, wall.Y, ChipIndestructible);
+  EXPECT_TRUE(duel.Play(120));
 }
 
 }  // namespace

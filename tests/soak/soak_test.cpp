@@ -25,6 +25,7 @@
 #include "game/game_fixture.h"
 #include "game/net_game_link.h"
 #include "soak/soak_bot.h"
+#include "soak/stage_reach.h"
 #include "stage/stage_file.h"
 #include "world/map/tiles.h"
 #include "world/tanks/tank_sprite.h"
@@ -40,6 +41,10 @@ constexpr int StagesPerStart = 2;
 constexpr int StageBound = 20 * 60 * 1000;
 constexpr int ScreenBound = 3 * 60 * 1000;
 constexpr int TestCount = 3;
+// Game time without a kill after which the soak asks whether the enemies left can be reached at all, and
+// how often it asks again.
+constexpr int QuietBound = 3 * 60 * 1000;
+constexpr int JudgePeriod = 60 * 1000;
 
 double EnvNumber(const char* name, double fallback) {
   const char* text = std::getenv(name);
@@ -281,6 +286,7 @@ class TSoak {
     } else {
       FOutSince.reset();
     }
+    if (screen == gsPlay) GiveUpOutOfReach();
     const std::int64_t onScreen = FHost.GameTime() - FScreenStart;
     if (screen == gsPlay) {
       if (onScreen >= StageBound) KeepPicture();
@@ -288,7 +294,8 @@ class TSoak {
           << FStage << " cannot end: " << FHost.State().GetLives(ComputerSide)
           << " enemies to come or on the field, players' lives " << FHost.State().GetLives(1) << " and "
           << FHost.State().GetLives(2) << (FBots.front().Away ? ", the bots leaving" : "")
-          << "; tanks:" << DescribeTanks();
+          << "; tanks:" << DescribeTanks() << "\n  " << JudgeReach(FHost.Game->World).Why << "\n"
+          << TextMap();
     } else {
       ASSERT_LT(onScreen, ScreenBound) << "screen " << screen << " after " << FStage << " stays";
     }
@@ -313,6 +320,46 @@ class TSoak {
     if (FClient) ExpectNoErrors(FClient->Machine, "the client");
   }
 
+  // A stage whose enemies no weapon in the players' hands can reach cannot end but by their loss: the bots
+  // give it up, and the next start comes.
+  void GiveUpOutOfReach() {
+    const std::int64_t now = FHost.GameTime();
+    const int enemiesLeft = FHost.State().GetLives(ComputerSide) + FHost.State().EnemiesOnField;
+    if (FScreen != gsPlay || now == FScreenStart || enemiesLeft != FEnemiesLeft) {
+      FEnemiesLeft = enemiesLeft;
+      FLastKill = now;
+      FNextJudgement = now + QuietBound;
+      FSeen.clear();
+      return;
+    }
+    if (now < FNextJudgement || FBots.front().Away) return;
+    FNextJudgement = now + JudgePeriod;
+    const TReach reach = JudgeReach(FHost.Game->World, StillEnemies());
+    if (!reach.OutOfReach) return;
+    FOutOfReach.push_back(Format("%s after %d s without a kill: %s", FStage.c_str(),
+                                 static_cast<int>((now - FLastKill) / 1000), reach.Why.c_str()));
+    for (TSoakBot& bot : FBots) bot.Away = true;
+    if (FClient) FClient->Bot.Away = true;
+    // Leaving gets a bound of its own.
+    FScreenStart = now;
+  }
+
+  // The enemies that stand on the cell where they stood at the last look, facing the same way.
+  std::set<int> StillEnemies() {
+    std::map<int, std::tuple<int, int, TDirection>> seen;
+    std::set<int> still;
+    for (int i = 0; i < FHost.State().TankCount(); ++i) {
+      const TTankSprite& tank = FHost.State().Tanks(i);
+      if (tank.Side != ComputerSide) continue;
+      const auto now = std::tuple{tank.Cell().X, tank.Cell().Y, tank.Direction};
+      seen[tank.UniqueId] = now;
+      if (const auto before = FSeen.find(tank.UniqueId); before != FSeen.end() && before->second == now)
+        still.insert(tank.UniqueId);
+    }
+    FSeen = std::move(seen);
+    return still;
+  }
+
   // How long a lost stage kept the players waiting for its result after their last tank had gone.
   void NoteFailWait() {
     const std::int64_t wait = FHost.GameTime() - *FOutSince;
@@ -325,6 +372,8 @@ class TSoak {
   // Where each tank stands and what holds it, for a stage that does not end.
   std::string DescribeTanks() {
     std::string text;
+    for (const TSoakBot& bot : FBots) text += "\n  a bot is " + bot.Intent();
+    if (FClient) text += "\n  the client's bot is " + FClient->Bot.Intent();
     for (int i = 0; i < FHost.State().TankCount(); ++i) {
       const TTankSprite& tank = FHost.State().Tanks(i);
       const TPoint cell = tank.Cell();
@@ -332,6 +381,32 @@ class TSoak {
           Format("\n  side %d kind %d at %d,%d facing %d, speed %d, %s%s%s", tank.Side, tank.Kind, cell.X,
                  cell.Y, static_cast<int>(tank.Direction), tank.Speed, tank.HasAppeared() ? "" : "appearing ",
                  tank.Active ? "" : "thrown ", tank.Dying ? "dying" : "");
+    }
+    return text;
+  }
+
+  // The field as letters: walls by kind, water, and the top-left cells of the tanks.
+  std::string TextMap() {
+    TWorld& world = FHost.Game->World;
+    std::string text;
+    for (int y = 1; y <= FieldHeight; ++y) {
+      std::string row(FieldWidth, '.');
+      for (int x = 1; x <= FieldWidth; ++x) {
+        const int chip = world.WallMap.GetChip(x, y);
+        char& at = row[static_cast<std::size_t>(x - 1)];
+        if (IsWater(world.GroundMap.GetChip(x, y))) at = '~';
+        if (IsTrees(chip)) at = 't';
+        if (IsBrick(chip)) at = 'b';
+        if (IsSteel(chip)) at = 's';
+        if (IsHardWall(chip)) at = 'h';
+        if (IsIndestructible(chip)) at = 'X';
+      }
+      for (int i = 0; i < FHost.State().TankCount(); ++i) {
+        const TTankSprite& tank = FHost.State().Tanks(i);
+        if (tank.Cell().Y == y && tank.Cell().X >= 1 && tank.Cell().X <= FieldWidth)
+          row[static_cast<std::size_t>(tank.Cell().X - 1)] = tank.Side == ComputerSide ? 'E' : 'P';
+      }
+      text += Format("  %2d %s\n", y, row.c_str());
     }
     return text;
   }
@@ -359,6 +434,8 @@ class TSoak {
               << " levels, the longest wait for a lost stage's result " << FLongestFailWait << " ms"
               << (FLongestFailStage.empty() ? "" : " (" + FLongestFailStage + ")") << "\n";
     for (const auto& [stage, count] : FPlayed) std::cout << "  " << stage << ": " << count << "\n";
+    std::cout << "soak: " << FOutOfReach.size() << " stages given up, with no enemy left in reach\n";
+    for (const std::string& stage : FOutOfReach) std::cout << "  " << stage << "\n";
     testing::Test::RecordProperty("game_seconds", static_cast<int>(FHost.GameTime() / 1000));
     testing::Test::RecordProperty("longest_fail_wait_ms", static_cast<int>(FLongestFailWait));
   }
@@ -375,6 +452,11 @@ class TSoak {
   // Since when no player has had a life on the play screen.
   std::optional<std::int64_t> FOutSince;
   std::int64_t FLongestFailWait = 0;
+  int FEnemiesLeft = 0;
+  std::int64_t FLastKill = 0;
+  std::int64_t FNextJudgement = 0;
+  std::vector<std::string> FOutOfReach;
+  std::map<int, std::tuple<int, int, TDirection>> FSeen;
   std::string FLongestFailStage;
 };
 

@@ -1,8 +1,10 @@
 // Seeded bots play whole games, unwatched, through the shipped stages and random ones at every level: alone,
 // two at one machine, and as a host with a client over this machine's loopback. Every step checks that no
 // error was swallowed by the shell, that no screen or stage runs without end, and, for the network game,
-// that the client's map follows the host's. TARNVIK_SOAK_MINUTES sets the wall time of all three together
-// (a minute and a half by default); TARNVIK_SOAK_SEED picks another game.
+// that the client's map follows the host's. A stage whose enemies no weapon in the players' hands can reach,
+// by the rules, cannot end but by the players' loss: the summary names it, and the bots give it up.
+// TARNVIK_SOAK_MINUTES sets the wall time of all three together (a minute and a half by default);
+// TARNVIK_SOAK_SEED picks another game.
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
@@ -471,7 +473,8 @@ TEST(Soak, AHostAndAClient) {
 }
 // This random stage walls in both entries at the top: the left one by indestructible walls, so that its
 // enemies can be shot only once they step a cell down, the right one by water and hard walls, reached by
-// shooting through steel. It is won all the same.
+// shooting through steel. It is won all the same, unless an enemy with a front shield brakes for good in
+// the right one, facing where every shot into it comes from: then it is given up as out of reach.
 TEST(Soak, EnemiesWalledInAtTheirEntries) {
   TSoak(1, false, 4).PlayOnce(80, {false, 5, 2});
 }

@@ -9,6 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "base/format.h"
+#include "base/rounding.h"
+#include "soak/shot_path.h"
 #include "stage/chips.h"
 #include "world/arms/flag_sprite.h"
 #include "world/map/grid.h"
@@ -16,12 +19,17 @@
 #include "world/world.h"
 
 namespace tarnvik {
+
+std::array<TPoint, 2> FrontCells(TPoint block, TDirection heading) {
+  const TPoint way = DirectionStep(heading);
+  const TPoint edge{block.X + (way.X > 0 ? 2 : way.X), block.Y + (way.Y > 0 ? 2 : way.Y)};
+  return {edge, TPoint{edge.X + (way.X == 0 ? 1 : 0), edge.Y + (way.Y == 0 ? 1 : 0)}};
+}
+
 namespace {
 
-// Near enough in line for a shot to meet the other tank: a shot's box is 14 pixels wide and a tank's 26, so
-// they meet while their middles lie less than 20 pixels apart across the line, a tank one cell aside too.
+// Near enough in line for a shot to meet the flag.
 constexpr int InLine = 20;
-constexpr int ShotReach = 1;
 // Turns without moving before the bot believes itself stuck, and how long it then drives elsewhere.
 constexpr int StuckTurns = 20;
 constexpr int ShortestWander = 30;
@@ -29,6 +37,11 @@ constexpr int LongestWander = 150;
 // What a cell of wall in the way adds to a drive, against one block of driving: a wall that the gun wears
 // away is shot through only where the drive around it is much longer.
 constexpr int WallCost = 12;
+// How far a firing spot is looked for along each line from a target, in blocks: beyond the gun's range.
+constexpr int FarthestSpot = 30;
+constexpr int NearSpots = 2;
+// The firing spots are worked out anew every so many turns; they change only as the enemies move.
+constexpr int SpotTurns = 4;
 
 // The button that drives toward each direction, in the order of TDirection.
 constexpr std::array<TInputState, DirectionCount> DriveButtons{TInputState::Up, TInputState::Right,
@@ -64,45 +77,97 @@ const TTankSprite* NearestEnemy(const std::vector<const TTankSprite*>& enemies, 
 using TFirstSteps = TGrid<int>;
 constexpr int StartStep = DirectionCount + 1;
 
-// Whether a shot between the two blocks (2 x 2 cells, in one row or column) meets only walls that a shot
-// breaks at once.
-bool ClearLine(TWorld& world, TPoint from, TPoint to) {
-  if (!TFirstSteps::Contains(from.X, from.Y) || !TFirstSteps::Contains(to.X, to.Y) ||
-      (from.X != to.X && from.Y != to.Y))
-    return false;
-  const TPoint step{std::clamp(to.X - from.X, -1, 1), std::clamp(to.Y - from.Y, -1, 1)};
-  for (TPoint at = from; at != to; at = {at.X + step.X, at.Y + step.Y}) {
-    for (const TPoint lane : {TPoint{0, 0}, TPoint{step.Y != 0, step.X != 0}}) {
-      const int chip = world.WallMap.GetChip(at.X + lane.X, at.Y + lane.Y);
-      if (IsWall(chip) && !IsBrick(chip)) return false;
-    }
-  }
-  return true;
+// The way to face from where a tank stands so that its shot meets one of `targets`, the way it faces first.
+// A shot fired as a turn across the way of driving starts leaves from where the tank stands; once the turn
+// is done, from the middle of the lane. A shield stops the normal gun, but not the fire that a fire shot
+// spreads, a blast or a heavy shot.
+struct TLine {
+  TDirection Way;
+  bool AtTheTurn;
+  bool Shielded;
+};
+
+bool GunReady(const TTankSprite& tank) {
+  return tank.Heat < tank.HeatLimit && tank.Reload <= 0;
 }
 
-// The way to face from block `from` so that a shot meets a tank on block `target`, when one can: along the
-// line on which the two lie further apart, with that line clear.
-std::optional<TDirection> LineOfFire(TWorld& world, TPoint from, TPoint target) {
-  const int across = std::abs(target.X - from.X);
-  const int along = std::abs(target.Y - from.Y);
-  if (across <= ShotReach && along >= across && ClearLine(world, from, {from.X, target.Y}))
-    return target.Y < from.Y ? TDirection::Up : TDirection::Down;
-  if (along <= ShotReach && across > along && ClearLine(world, from, {target.X, from.Y}))
-    return target.X < from.X ? TDirection::Left : TDirection::Right;
-  return std::nullopt;
+std::optional<TLine> LineOfFire(TWorld& world, const TTankSprite& own,
+                                const std::vector<TShotTarget>& targets, bool beatsShields) {
+  std::optional<TLine> shielded;
+  for (int turn = 0; turn < DirectionCount; ++turn) {
+    const TDirection way = ToDirection(static_cast<int>(own.Direction) + turn);
+    const bool across = turn % 2 != 0 && GunReady(own);
+    const TShotFlight flight = FollowShot(world, own.X, own.Y, way, targets, TWallsInWay::AsTheyAre,
+                                          across ? TShotStart::AtTheTurn : TShotStart::InLane);
+    if (flight.Met && !flight.Shielded) return TLine{way, across, false};
+    if (flight.Met && beatsShields && !shielded) shielded = TLine{way, across, true};
+  }
+  return shielded;
 }
 
-// A live enemy that a shot from here meets, and the way to face it.
-const TTankSprite* EnemyInLine(TWorld& world, const std::vector<const TTankSprite*>& enemies,
-                               const TTankSprite& own, TDirection& toward) {
-  for (const TTankSprite* tank : enemies) {
-    if (std::abs(tank->X - own.X) >= InLine && std::abs(tank->Y - own.Y) >= InLine) continue;
-    if (const std::optional<TDirection> way = LineOfFire(world, own.Cell(), tank->Cell())) {
-      toward = *way;
-      return tank;
+// A firing spot: a block and what to do there, as a number of a grid, 0 where there is none.
+struct TSpot {
+  TDirection Way;
+  // To face that way there; else to drive that way across a line of fire that leaves from between two lanes
+  // and to shoot while it turns.
+  bool Face;
+
+  int Code() const { return static_cast<int>(Way) + 1 + (Face ? 0 : DirectionCount); }
+  static std::optional<TSpot> Of(int code) {
+    if (code == 0) return std::nullopt;
+    return TSpot{ToDirection((code - 1) % DirectionCount), code <= DirectionCount};
+  }
+};
+
+// Each block from which a shot meets one of the targets first, before the others. They are looked for along
+// the lines away from each target until a wall or the gun's range stops the shots: in the lanes of the
+// target's block and beside it, and between them, where a tank that drives across shoots as it turns.
+TGrid<int> FiringSpots(TWorld& world, const std::vector<TShotTarget>& targets) {
+  TGrid<int> spots;
+  for (const TShotTarget& target : targets) {
+    const TPoint cell = target.Cell;
+    for (int d = 0; d < DirectionCount; ++d) {
+      const TDirection way = ToDirection(d);
+      const TPoint step = DirectionStep(way);
+      const TPoint side{step.Y, step.X};
+      const TDirection sideways = ToDirection(d + (step.Y != 0 ? 3 : 1));
+      for (int half = -2; half <= 2; ++half) {
+        const int aside = half < 0 ? (half - 1) / 2 : half / 2;
+        const double shift = half % 2 == 0 ? 0 : CellSize / 2.0;
+        const auto blockAt = [&](int distance) {
+          return TPoint{cell.X - step.X * distance + side.X * aside,
+                        cell.Y - step.Y * distance + side.Y * aside};
+        };
+        const auto meets = [&](int distance) {
+          const TPoint block = blockAt(distance);
+          if (!TFirstSteps::Contains(block.X, block.Y)) return false;
+          const TShotFlight flight = FollowShot(
+              world, block.X * CellSize + side.X * shift, block.Y * CellSize + side.Y * shift, way, targets,
+              TWallsInWay::AsTheyAre, shift == 0 ? TShotStart::InLane : TShotStart::AtTheTurn);
+          return flight.Met == target.Tank && !flight.Shielded;
+        };
+        const auto mark = [&](int distance) {
+          const TPoint block = blockAt(distance);
+          const TSpot spot{shift == 0 ? way : sideways, shift == 0};
+          if (spots.Get(block.X, block.Y) == 0 || spot.Face) spots.Set(block.X, block.Y, spot.Code());
+        };
+        // Next to the target a shot may start past it. Further out, what stops a shot stays in the way of
+        // those from further still: the last spot of the line is found by halving.
+        for (int distance = 1; distance <= NearSpots; ++distance) {
+          if (meets(distance)) mark(distance);
+        }
+        if (!meets(NearSpots + 1)) continue;
+        int reached = NearSpots + 1;
+        int missed = FarthestSpot + 1;
+        while (missed - reached > 1) {
+          const int middle = (reached + missed) / 2;
+          (meets(middle) ? reached : missed) = middle;
+        }
+        for (int distance = NearSpots + 1; distance <= reached; ++distance) mark(distance);
+      }
     }
   }
-  return nullptr;
+  return spots;
 }
 
 // A wall that the normal gun wears away.
@@ -110,26 +175,24 @@ bool IsShotThrough(int chip) {
   return IsBrick(chip) || IsSteel(chip);
 }
 
-// The two cells that a tank on `block` meets first when it drives toward `heading`.
-std::array<TPoint, 2> FrontCells(TPoint block, TDirection heading) {
-  const TPoint way = DirectionStep(heading);
-  const TPoint edge{block.X + (way.X > 0 ? 2 : way.X), block.Y + (way.Y > 0 ? 2 : way.Y)};
-  return {edge, TPoint{edge.X + (way.X == 0 ? 1 : 0), edge.Y + (way.Y == 0 ? 1 : 0)}};
+std::array<TPoint, 4> BlockCells(TPoint block) {
+  return {block, TPoint{block.X + 1, block.Y}, TPoint{block.X, block.Y + 1},
+          TPoint{block.X + 1, block.Y + 1}};
 }
 
-// The first step on the cheapest drive to a block from which some live enemy can be shot, as a player who
-// knows the field would take it: around water and walls, or through the walls that its gun wears away where
-// the way around is long or there is none.
-std::optional<TDirection> TowardFiringSpot(TWorld& world, const std::vector<TPoint>& targets,
-                                           const TTankSprite& own) {
+// The first step on the cheapest drive to one of the spots, as a player who knows the field would take it:
+// around water and walls, or through the walls that its gun wears away where the way around is long or
+// there is none.
+std::optional<TDirection> TowardSpot(TWorld& world, const TGrid<int>& spots, const TTankSprite& own) {
   const TPoint start = own.Cell();
-  if (targets.empty() || !TFirstSteps::Contains(start.X, start.Y)) return std::nullopt;
-  // What driving onto the block costs, or nothing where a tank cannot get.
-  const auto cost = [&](TPoint block) -> std::optional<int> {
-    if (block.X < 1 || block.Y < 1 || block.X >= FieldWidth || block.Y >= FieldHeight) return std::nullopt;
+  if (!TFirstSteps::Contains(start.X, start.Y)) return std::nullopt;
+  // What driving on toward `way` costs, or nothing where a tank cannot get: only the cells that the tank
+  // drives into count, as one that stands half in a wall drives out of it.
+  const auto cost = [&](TPoint block, TDirection way) -> std::optional<int> {
+    const TPoint next{block.X + DirectionStep(way).X, block.Y + DirectionStep(way).Y};
+    if (next.X < 1 || next.Y < 1 || next.X >= FieldWidth || next.Y >= FieldHeight) return std::nullopt;
     int total = 1;
-    for (const TPoint cell : {block, TPoint{block.X + 1, block.Y}, TPoint{block.X, block.Y + 1},
-                              TPoint{block.X + 1, block.Y + 1}}) {
+    for (const TPoint cell : FrontCells(block, way)) {
       if (own.CanPass(cell)) continue;
       if (!IsShotThrough(world.WallMap.GetChip(cell.X, cell.Y)) ||
           world.GroundMap.GetChip(cell.X, cell.Y) >= ChipWater)
@@ -138,19 +201,6 @@ std::optional<TDirection> TowardFiringSpot(TWorld& world, const std::vector<TPoi
     }
     return total;
   };
-  const auto firingSpot = [&](TPoint block) {
-    return std::ranges::any_of(targets,
-                               [&](TPoint cell) { return LineOfFire(world, block, cell).has_value(); });
-  };
-  // A spot in reach is taken exactly: half a cell off, the shots go past.
-  if (firingSpot(start)) {
-    const double dx = start.X * CellSize - own.X;
-    const double dy = start.Y * CellSize - own.Y;
-    if (dx != 0 || dy != 0) {
-      if (std::abs(dx) > std::abs(dy)) return dx < 0 ? TDirection::Left : TDirection::Right;
-      return dy < 0 ? TDirection::Up : TDirection::Down;
-    }
-  }
   TFirstSteps first;
   TGrid<int> spent;
   first.Set(start.X, start.Y, StartStep);
@@ -163,11 +213,11 @@ std::optional<TDirection> TowardFiringSpot(TWorld& world, const std::vector<TPoi
     queue.pop();
     if (block != start && sofar > spent.Get(block.X, block.Y)) continue;
     const int way = first.Get(block.X, block.Y);
-    if (block != start && firingSpot(block)) return ToDirection(way - 1);
+    if (block != start && spots.Get(block.X, block.Y) != 0) return ToDirection(way - 1);
     for (int d = 0; d < DirectionCount; ++d) {
       const TPoint next{block.X + Directions[static_cast<std::size_t>(d)].X,
                         block.Y + Directions[static_cast<std::size_t>(d)].Y};
-      const std::optional<int> step = cost(next);
+      const std::optional<int> step = cost(block, ToDirection(d));
       if (!step || next == start) continue;
       const bool seen = first.Get(next.X, next.Y) != 0;
       if (seen && sofar + *step >= spent.Get(next.X, next.Y)) continue;
@@ -179,21 +229,42 @@ std::optional<TDirection> TowardFiringSpot(TWorld& world, const std::vector<TPoi
   return std::nullopt;
 }
 
-// Where no shot can meet an enemy where it stands, the bot waits where one meets it after its next move: an
-// enemy walled in where no shot reaches now and then steps out into a line of fire.
-std::optional<TDirection> TowardFiringSpot(TWorld& world, const std::vector<const TTankSprite*>& enemies,
-                                           const TTankSprite& own) {
-  std::vector<TPoint> targets;
-  for (const TTankSprite* enemy : enemies) targets.push_back(enemy->Cell());
-  if (std::optional<TDirection> way = TowardFiringSpot(world, targets, own)) return way;
-  std::vector<TPoint> next;
-  for (const TPoint cell : targets) {
-    for (const TPoint step : Directions) next.push_back({cell.X + step.X, cell.Y + step.Y});
+// Where it stands, turned some other way, or a block further on, where it can stand.
+std::vector<TShotTarget> NextPlaces(const std::vector<const TTankSprite*>& enemies) {
+  std::vector<TShotTarget> next;
+  for (const TTankSprite* enemy : enemies) {
+    for (const TPoint step : {TPoint{0, 0}, Directions[0], Directions[1], Directions[2], Directions[3]}) {
+      const TPoint block{enemy->Cell().X + step.X, enemy->Cell().Y + step.Y};
+      if (!std::ranges::all_of(BlockCells(block), [&](TPoint cell) { return enemy->CanPass(cell); }))
+        continue;
+      next.push_back(ShotTarget(*enemy, step));
+      next.back().Shield.reset();
+    }
   }
-  return TowardFiringSpot(world, next, own);
+  return next;
 }
 
 }  // namespace
+
+std::optional<TSoakBot::TAim> TSoakBot::TowardFiringSpot(TWorld& world,
+                                                         const std::vector<const TTankSprite*>& enemies,
+                                                         const TTankSprite& own) {
+  const bool fresh = FTurn - FSpotsTurn >= SpotTurns;
+  if (fresh) FSpotsTurn = FTurn;
+  for (std::size_t round = 0; round < FSpots.size(); ++round) {
+    TGrid<int>& spots = FSpots.at(round);
+    if (fresh) spots = FiringSpots(world, round == 0 ? ShotTargets(enemies) : NextPlaces(enemies));
+    const TPoint start = own.Cell();
+    // On a spot, but a little off its grid point: its shots still fly in the spot's lane once it turns.
+    if (const std::optional<TSpot> spot = TSpot::Of(spots.Get(start.X, start.Y)))
+      return TAim{spot->Way, true, spot->Face, round > 0};
+    if (std::optional<TDirection> way = TowardSpot(world, spots, own))
+      return TAim{*way, false, false, round > 0};
+  }
+  return std::nullopt;
+}
+
+namespace {}  // namespace
 
 TInputStates TSoakBot::Decide(TWorld& world, TGameScreen screen, int player) {
   ++FTurn;
@@ -229,8 +300,10 @@ TInputStates TSoakBot::Battle(TWorld& world, const TTankSprite& own) {
     return std::ranges::any_of(FrontCells(own.Cell(), heading),
                                [&](TPoint cell) { return kind(world.WallMap.GetChip(cell.X, cell.Y)); });
   };
-  // Standing before a wall that its shots wear away, the bot is digging, not stuck.
-  const bool still = own.X == FLastX && own.Y == FLastY && !wallAhead(own.Direction, IsShotThrough);
+  // Standing before a wall that its shots wear away, the bot is digging, not stuck; waiting on a firing
+  // spot, it stands still on purpose.
+  const bool still =
+      own.X == FLastX && own.Y == FLastY && !FWaiting && !wallAhead(own.Direction, IsShotThrough);
   FStillTurns = still ? FStillTurns + 1 : 0;
   FLastX = own.X;
   FLastY = own.Y;
@@ -240,32 +313,50 @@ TInputStates TSoakBot::Battle(TWorld& world, const TTankSprite& own) {
     FStillTurns = 0;
   }
 
-  TInputStates states;
   TDirection heading = own.Direction;
   bool aimed = false;
+  bool atOnce = false;
+  FWaiting = false;
   // One who is leaving gives the stage up: idle tanks may wait for ever where the enemies do not come.
   const std::vector<const TTankSprite*> enemies = LiveEnemies(world);
-  const TSprite* target =
-      Away ? static_cast<const TSprite*>(world.GameState.Flag) : NearestEnemy(enemies, own);
-  TDirection toward = heading;
-  std::optional<TDirection> way;
+  const TSprite* flag = world.GameState.Flag;
+  std::optional<TLine> line;
+  std::optional<TAim> spot;
   if (FWanderTurns > 0) {
     --FWanderTurns;
     heading = FWander;
-  } else if (!Away && EnemyInLine(world, enemies, own, toward)) {
-    heading = toward;
+    FIntent = "wandering off";
+  } else if (!Away && (line = LineOfFire(world, own, ShotTargets(enemies), BeatsShields(own)))) {
+    heading = line->Way;
     aimed = true;
-  } else if (!Away && (way = TowardFiringSpot(world, enemies, own))) {
-    heading = *way;
-  } else if (target) {
+    atOnce = line->AtTheTurn;
+    FIntent = "shooting";
+  } else if (!Away && (spot = TowardFiringSpot(world, enemies, own))) {
+    heading = spot->Way;
+    // Facing the right way on a spot, the bot stands: every start would carry it off the spot.
+    FWaiting = spot->OnSpot && spot->Face;
+    aimed = FWaiting;
+    FIntent = Format("%s a firing spot at %d,%d%s",
+                     FWaiting       ? "waiting on"
+                     : spot->OnSpot ? "driving across"
+                                    : "driving to",
+                     own.Cell().X, own.Cell().Y, spot->Later ? " for where an enemy may stand next" : "");
+  } else if (const TSprite* target = Away ? flag : NearestEnemy(enemies, own)) {
+    FIntent = Away ? "driving to the flag" : "driving to the nearest enemy";
     const double dx = target->X - own.X;
     const double dy = target->Y - own.Y;
+    // At the flag every shot tells; at an enemy only one that gets through once the walls are worn away.
+    const auto through = [&](TDirection way) {
+      return Away || FollowShot(world, own.X, own.Y, way,
+                                ShotTargets({static_cast<const TTankSprite*>(target)}), TWallsInWay::WornAway)
+                         .Met;
+    };
     if (std::abs(dx) < InLine) {
       heading = dy < 0 ? TDirection::Up : TDirection::Down;
-      aimed = true;
+      aimed = through(heading);
     } else if (std::abs(dy) < InLine) {
       heading = dx < 0 ? TDirection::Left : TDirection::Right;
-      aimed = true;
+      aimed = through(heading);
     } else if (std::abs(dx) < std::abs(dy)) {
       heading = dx < 0 ? TDirection::Left : TDirection::Right;
     } else {
@@ -273,13 +364,17 @@ TInputStates TSoakBot::Battle(TWorld& world, const TTankSprite& own) {
     }
   } else if (Draw(60) == 0) {
     heading = ToDirection(Draw(DirectionCount));
+    FIntent = "roaming";
   }
-  states.Include(DriveButtons[static_cast<std::size_t>(heading)]);
+  TInputStates states;
+  if (!FWaiting || own.Direction != heading) states.Include(DriveButtons[static_cast<std::size_t>(heading)]);
 
-  // A wall just ahead is shot away where it can be.
-  if ((aimed || wallAhead(heading, IsWall) || Draw(8) == 0) && FTurn % 2 == 0)
+  // A shot aimed in a lane waits until the turn is done; one that leaves as the turn starts goes now. A wall
+  // just ahead is shot away where it can be.
+  const bool ready = atOnce || own.Direction == heading;
+  if ((aimed && ready) || ((wallAhead(heading, IsWall) || Draw(8) == 0) && FTurn % 2 == 0))
     states.Include(TInputState::Button1);
-  if (aimed && Draw(30) == 0) states.Include(TInputState::Button2);
+  if (aimed && ready && ((line && line->Shielded) || Draw(30) == 0)) states.Include(TInputState::Button2);
   return states;
 }
 

@@ -1,8 +1,10 @@
 // Seeded bots play whole games, unwatched, through the shipped stages and random ones at every level: alone,
 // two at one machine, and as a host with a client over this machine's loopback. Every step checks that no
 // error was swallowed by the shell, that no screen or stage runs without end, and, for the network game,
-// that the client's map follows the host's. TARNVIK_SOAK_MINUTES sets the wall time of all three together
-// (a minute and a half by default); TARNVIK_SOAK_SEED picks another game.
+// that the client's map follows the host's. A stage whose enemies no weapon in the players' hands can reach,
+// by the rules, cannot end but by the players' loss: the summary names it, and the bots give it up.
+// TARNVIK_SOAK_MINUTES sets the wall time of all three together (a minute and a half by default);
+// TARNVIK_SOAK_SEED picks another game.
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
@@ -15,6 +17,7 @@
 #include <iostream>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <set>
 #include <string>
@@ -24,6 +27,7 @@
 #include "game/game_fixture.h"
 #include "game/net_game_link.h"
 #include "soak/soak_bot.h"
+#include "soak/stage_reach.h"
 #include "stage/stage_file.h"
 #include "world/map/tiles.h"
 #include "world/tanks/tank_sprite.h"
@@ -39,6 +43,10 @@ constexpr int StagesPerStart = 2;
 constexpr int StageBound = 20 * 60 * 1000;
 constexpr int ScreenBound = 3 * 60 * 1000;
 constexpr int TestCount = 3;
+// Game time without a kill after which the soak asks whether the enemies left can be reached at all, and
+// how often it asks again.
+constexpr int QuietBound = 3 * 60 * 1000;
+constexpr int JudgePeriod = 60 * 1000;
 
 double EnvNumber(const char* name, double fallback) {
   const char* text = std::getenv(name);
@@ -204,7 +212,10 @@ class TSoak {
   // One game from the start, whose first stage is made from the given seed.
   void PlayOnce(std::uint64_t stageSeed, const TStart& start) {
     FHost.Shell.NextSeed = stageSeed;
+    QElapsedTimer clock;
+    clock.start();
     PlayFrom(start);
+    Report(clock.elapsed());
   }
 
   void Run() {
@@ -268,9 +279,16 @@ class TSoak {
   void Step() {
     const TGameScreen screen = FHost.Screen();
     if (screen != FScreen) {
+      if (screen == gsStageResult && FScreen == gsPlay && FOutSince) NoteFailWait();
       FScreen = screen;
       FScreenStart = FHost.GameTime();
     }
+    if (screen == gsPlay && FHost.State().TotalLives() <= 0) {
+      if (!FOutSince) FOutSince = FHost.GameTime();
+    } else {
+      FOutSince.reset();
+    }
+    if (screen == gsPlay) GiveUpOutOfReach();
     const std::int64_t onScreen = FHost.GameTime() - FScreenStart;
     if (screen == gsPlay) {
       if (onScreen >= StageBound) KeepPicture();
@@ -278,7 +296,8 @@ class TSoak {
           << FStage << " cannot end: " << FHost.State().GetLives(ComputerSide)
           << " enemies to come or on the field, players' lives " << FHost.State().GetLives(1) << " and "
           << FHost.State().GetLives(2) << (FBots.front().Away ? ", the bots leaving" : "")
-          << "; tanks:" << DescribeTanks();
+          << "; tanks:" << DescribeTanks() << "\n  " << JudgeReach(FHost.Game->World).Why << "\n"
+          << TextMap();
     } else {
       ASSERT_LT(onScreen, ScreenBound) << "screen " << screen << " after " << FStage << " stays";
     }
@@ -303,9 +322,60 @@ class TSoak {
     if (FClient) ExpectNoErrors(FClient->Machine, "the client");
   }
 
+  // A stage whose enemies no weapon in the players' hands can reach cannot end but by their loss: the bots
+  // give it up, and the next start comes.
+  void GiveUpOutOfReach() {
+    const std::int64_t now = FHost.GameTime();
+    const int enemiesLeft = FHost.State().GetLives(ComputerSide) + FHost.State().EnemiesOnField;
+    if (FScreen != gsPlay || now == FScreenStart || enemiesLeft != FEnemiesLeft) {
+      FEnemiesLeft = enemiesLeft;
+      FLastKill = now;
+      FNextJudgement = now + QuietBound;
+      FSeen.clear();
+      return;
+    }
+    if (now < FNextJudgement || FBots.front().Away) return;
+    FNextJudgement = now + JudgePeriod;
+    const TReach reach = JudgeReach(FHost.Game->World, StillEnemies());
+    if (!reach.OutOfReach) return;
+    FOutOfReach.push_back(Format("%s after %d s without a kill: %s", FStage.c_str(),
+                                 static_cast<int>((now - FLastKill) / 1000), reach.Why.c_str()));
+    for (TSoakBot& bot : FBots) bot.Away = true;
+    if (FClient) FClient->Bot.Away = true;
+    // Leaving gets a bound of its own.
+    FScreenStart = now;
+  }
+
+  // The enemies that stand on the cell where they stood at the last look, facing the same way.
+  std::set<int> StillEnemies() {
+    std::map<int, std::tuple<int, int, TDirection>> seen;
+    std::set<int> still;
+    for (int i = 0; i < FHost.State().TankCount(); ++i) {
+      const TTankSprite& tank = FHost.State().Tanks(i);
+      if (tank.Side != ComputerSide) continue;
+      const auto now = std::tuple{tank.Cell().X, tank.Cell().Y, tank.Direction};
+      seen[tank.UniqueId] = now;
+      if (const auto before = FSeen.find(tank.UniqueId); before != FSeen.end() && before->second == now)
+        still.insert(tank.UniqueId);
+    }
+    FSeen = std::move(seen);
+    return still;
+  }
+
+  // How long a lost stage kept the players waiting for its result after their last tank had gone.
+  void NoteFailWait() {
+    const std::int64_t wait = FHost.GameTime() - *FOutSince;
+    FOutSince.reset();
+    if (wait <= FLongestFailWait) return;
+    FLongestFailWait = wait;
+    FLongestFailStage = FStage;
+  }
+
   // Where each tank stands and what holds it, for a stage that does not end.
   std::string DescribeTanks() {
     std::string text;
+    for (const TSoakBot& bot : FBots) text += "\n  a bot is " + bot.Intent();
+    if (FClient) text += "\n  the client's bot is " + FClient->Bot.Intent();
     for (int i = 0; i < FHost.State().TankCount(); ++i) {
       const TTankSprite& tank = FHost.State().Tanks(i);
       const TPoint cell = tank.Cell();
@@ -313,6 +383,32 @@ class TSoak {
           Format("\n  side %d kind %d at %d,%d facing %d, speed %d, %s%s%s", tank.Side, tank.Kind, cell.X,
                  cell.Y, static_cast<int>(tank.Direction), tank.Speed, tank.HasAppeared() ? "" : "appearing ",
                  tank.Active ? "" : "thrown ", tank.Dying ? "dying" : "");
+    }
+    return text;
+  }
+
+  // The field as letters: walls by kind, water, and the top-left cells of the tanks.
+  std::string TextMap() {
+    TWorld& world = FHost.Game->World;
+    std::string text;
+    for (int y = 1; y <= FieldHeight; ++y) {
+      std::string row(FieldWidth, '.');
+      for (int x = 1; x <= FieldWidth; ++x) {
+        const int chip = world.WallMap.GetChip(x, y);
+        char& at = row[static_cast<std::size_t>(x - 1)];
+        if (IsWater(world.GroundMap.GetChip(x, y))) at = '~';
+        if (IsTrees(chip)) at = 't';
+        if (IsBrick(chip)) at = 'b';
+        if (IsSteel(chip)) at = 's';
+        if (IsHardWall(chip)) at = 'h';
+        if (IsIndestructible(chip)) at = 'X';
+      }
+      for (int i = 0; i < FHost.State().TankCount(); ++i) {
+        const TTankSprite& tank = FHost.State().Tanks(i);
+        if (tank.Cell().Y == y && tank.Cell().X >= 1 && tank.Cell().X <= FieldWidth)
+          row[static_cast<std::size_t>(tank.Cell().X - 1)] = tank.Side == ComputerSide ? 'E' : 'P';
+      }
+      text += Format("  %2d %s\n", y, row.c_str());
     }
     return text;
   }
@@ -337,9 +433,13 @@ class TSoak {
     for (const auto& [stage, count] : FPlayed) levels.insert(stage.back() - '0');
     std::cout << "soak: " << minutes << " min " << FHost.GameTime() / 1000 % 60 << " s of game time in "
               << wall / 1000 << " s, " << FPlayed.size() << " stages and levels, " << levels.size()
-              << " levels\n";
+              << " levels, the longest wait for a lost stage's result " << FLongestFailWait << " ms"
+              << (FLongestFailStage.empty() ? "" : " (" + FLongestFailStage + ")") << "\n";
     for (const auto& [stage, count] : FPlayed) std::cout << "  " << stage << ": " << count << "\n";
+    std::cout << "soak: " << FOutOfReach.size() << " stages given up, with no enemy left in reach\n";
+    for (const std::string& stage : FOutOfReach) std::cout << "  " << stage << "\n";
     testing::Test::RecordProperty("game_seconds", static_cast<int>(FHost.GameTime() / 1000));
+    testing::Test::RecordProperty("longest_fail_wait_ms", static_cast<int>(FLongestFailWait));
   }
 
   std::mt19937_64 FRandom;
@@ -351,6 +451,15 @@ class TSoak {
   std::int64_t FScreenStart = 0;
   std::string FStage = "the start";
   std::map<std::string, int> FPlayed;
+  // Since when no player has had a life on the play screen.
+  std::optional<std::int64_t> FOutSince;
+  std::int64_t FLongestFailWait = 0;
+  int FEnemiesLeft = 0;
+  std::int64_t FLastKill = 0;
+  std::int64_t FNextJudgement = 0;
+  std::vector<std::string> FOutOfReach;
+  std::map<int, std::tuple<int, int, TDirection>> FSeen;
+  std::string FLongestFailStage;
 };
 
 TEST(Soak, OnePlayerAlone) {
@@ -364,7 +473,8 @@ TEST(Soak, AHostAndAClient) {
 }
 // This random stage walls in both entries at the top: the left one by indestructible walls, so that its
 // enemies can be shot only once they step a cell down, the right one by water and hard walls, reached by
-// shooting through steel. It is won all the same.
+// shooting through steel. It is won all the same, unless an enemy with a front shield brakes for good in
+// the right one, facing where every shot into it comes from: then it is given up as out of reach.
 TEST(Soak, EnemiesWalledInAtTheirEntries) {
   TSoak(1, false, 4).PlayOnce(80, {false, 5, 2});
 }

@@ -1,0 +1,102 @@
+#include "soak/shot_path.h"
+
+#include <algorithm>
+
+#include "base/rounding.h"
+#include "game/main_loop.h"
+#include "stage/chips.h"
+#include "world/tanks/tank_sprite.h"
+#include "world/world.h"
+
+namespace tarnvik {
+namespace {
+
+constexpr int ShotSize = 16;
+constexpr double ShotSpeedUnit = 30000;
+// The shots of a tank of power level 2 and up stray this far aside from the middle of its lane.
+constexpr int ShotStray = 4;
+
+bool StopsShot(int chip, TWallsInWay walls) {
+  if (walls == TWallsInWay::WornAway && (IsBrick(chip) || IsSteel(chip))) return false;
+  return IsWall(chip) || chip == ChipBorder;
+}
+
+// Whether the walls under a shot's box stop it: any wall but trees stops a shot of life 1. The cells are
+// those that the game's shot tests, one lane near its centre line, else the two lanes that it straddles.
+bool WallStopsShot(TWorld& world, double x, double y, TPoint step, TWallsInWay walls) {
+  const bool vertical = step.X == 0;
+  const int halfLane = Round((vertical ? x : y) / (CellSize / 2.0)) + 1;
+  const int first = Trunc((vertical ? y : x) / CellSize);
+  for (int i = 0; i < (halfLane % 2 == 0 ? 2 : 1); ++i) {
+    const int lane = halfLane / 2 - i;
+    for (const int along : {first, first + 1}) {
+      const int chip = vertical ? world.WallMap.GetChip(lane, along) : world.WallMap.GetChip(along, lane);
+      if (StopsShot(chip, walls)) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+bool BeatsShields(const TTankSprite& tank) {
+  return tank.Ammo > 0 && (tank.Weapon == TWeapon::Fire || tank.Weapon == TWeapon::Explosion ||
+                           tank.Weapon == TWeapon::ArmourPiercing);
+}
+
+TShotTarget ShotTarget(const TTankSprite& tank, TPoint shift) {
+  const int margin = (tank.Invincible ? 6 : -3) - ShotStray;
+  const TPoint at{Trunc(tank.X) + shift.X * CellSize, Trunc(tank.Y) + shift.Y * CellSize};
+  std::optional<TRect> shield;
+  if (tank.Armour == TArmour::Shield && !tank.Invincible)
+    shield = tank.GetShieldRect().Moved(at.X - Trunc(tank.X), at.Y - Trunc(tank.Y));
+  const TPoint cell = tank.Cell();
+  return {&tank,
+          {cell.X + shift.X, cell.Y + shift.Y},
+          {at.X - margin, at.Y - margin, at.X + TankSize + margin, at.Y + TankSize + margin},
+          shield};
+}
+
+std::vector<TShotTarget> ShotTargets(const std::vector<const TTankSprite*>& tanks) {
+  std::vector<TShotTarget> targets;
+  for (const TTankSprite* tank : tanks) targets.push_back(ShotTarget(*tank));
+  return targets;
+}
+
+TShotFlight FollowShot(TWorld& world, double x, double y, TDirection way,
+                       const std::vector<TShotTarget>& targets, TWallsInWay walls, TShotStart start) {
+  const TPoint step = DirectionStep(way);
+  if (start == TShotStart::InLane) {
+    if (step.X == 0) x = CellSize * Round(x / CellSize);
+    if (step.Y == 0) y = CellSize * Round(y / CellSize);
+  }
+  const TWeaponInfo& gun = WeaponInfo(TWeapon::Normal);
+  double shotX = x + (step.X + 1) * (TankSize - ShotSize) / 2.0;
+  double shotY = y + (step.Y + 1) * (TankSize - ShotSize) / 2.0;
+  // Only what lies across the shot's lane can meet it.
+  std::vector<const TShotTarget*> inLane;
+  const int across = Trunc(step.X == 0 ? shotX : shotY);
+  for (const TShotTarget& target : targets) {
+    const int low = step.X == 0 ? target.Box.Left : target.Box.Top;
+    const int high = step.X == 0 ? target.Box.Right : target.Box.Bottom;
+    if (low < across + ShotSize && high > across) inLane.push_back(&target);
+  }
+  int speed = gun.StartSpeed;
+  // The shot dies at the first move after its range has run out.
+  for (int range = gun.Range; range > -StepTime; range -= StepTime) {
+    const double distance = speed / ShotSpeedUnit * StepTime;
+    shotX += distance * step.X;
+    shotY += distance * step.Y;
+    const TRect box = Bounds(Trunc(shotX), Trunc(shotY), ShotSize, ShotSize);
+    // What it touches counts before the walls under it, as in the game.
+    for (const TShotTarget* target : inLane) {
+      if (RectOverlaps(box, target->Box))
+        return {target->Tank, target->Shield && RectOverlaps(box, *target->Shield)};
+    }
+    if (WallStopsShot(world, shotX, shotY, step, walls)) return {};
+    speed = std::min(speed + gun.Accel * StepTime / 1000, gun.TopSpeed);
+  }
+  return {};
+}
+
+}  // namespace tarnvik

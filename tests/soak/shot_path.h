@@ -1,0 +1,57 @@
+// The flight of a shot of the normal gun as the game flies it, worked out ahead: what a player would see
+// coming before pulling the trigger.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "base/rect.h"
+#include "world/directions.h"
+
+namespace tarnvik {
+
+class TTankSprite;
+class TWorld;
+
+// A tank as a shot meets it, where it stands or shifted by whole cells. Its box is narrowed by the stray of
+// the shots of a strong gun, so that every shot aimed at it meets it.
+struct TShotTarget {
+  const TTankSprite* Tank;
+  TPoint Cell;
+  TRect Box;
+  std::optional<TRect> Shield;  // the band before its front that stops shots
+};
+
+TShotTarget ShotTarget(const TTankSprite& tank, TPoint shift = {});
+std::vector<TShotTarget> ShotTargets(const std::vector<const TTankSprite*>& tanks);
+
+// What a shot meets first, if anything: a tank, maybe at its front shield.
+struct TShotFlight {
+  const TTankSprite* Met = nullptr;
+  bool Shielded = false;
+};
+
+// Whether the special weapon in the tank's hand, with shots left, gets where the normal gun does not: the
+// fire that a fire shot spreads and a blast reach around front shields, a heavy shot breaks them.
+bool BeatsShields(const TTankSprite& tank);
+
+enum class TWallsInWay : bool {
+  AsTheyAre,
+  // Bricks and steel do not stop the shot, as they do not once enough shots have worn them away.
+  WornAway,
+};
+
+enum class TShotStart : bool {
+  // The tank has turned and driven into the middle of its lane, as driving that way takes it.
+  InLane,
+  // The shot leaves as the tank starts to turn, from where it stands: it is shown facing the new way at once.
+  AtTheTurn,
+};
+
+// Follows a shot fired by a tank that stands at (x, y) and turns toward `way`, move by move, until it meets
+// one of the targets, a wall stops it or its range ends.
+TShotFlight FollowShot(TWorld& world, double x, double y, TDirection way,
+                       const std::vector<TShotTarget>& targets, TWallsInWay walls = TWallsInWay::AsTheyAre,
+                       TShotStart start = TShotStart::InLane);
+
+}  // namespace tarnvik

@@ -48,11 +48,17 @@ struct TLegacy {
   int LongestOwnFuel = 0;
   int LongestFuel = 0;
   bool Spreads = false;  // a fire can grow and hand its fuel on
+  bool Burns = false;    // the player has fire in the field or on its way
+  std::int64_t ShotLife = 0;
   int StrongestHit = 0;
+
+  // Blasts and fires may hit every tank that comes near; a shot only as long as it has life.
+  bool HitsAround() const { return Blasts > 0 || Burns; }
 
   void AddShot(const TArmsSprite& shot) {
     ShotTime = std::max(ShotTime, std::max(shot.RangeTime, 0) + MoveMargin);
     StrongestHit = std::max(StrongestHit, std::min(shot.Life, TLifeSprite::MaxLife));
+    ShotLife += shot.Life;
     if (shot.Weapon == TWeapon::Explosion) {
       ++Blasts;
       StrongestHit = std::max(StrongestHit, BlastHitOfLevel(shot.Level));
@@ -60,6 +66,7 @@ struct TLegacy {
     if (shot.Weapon == TWeapon::Fire) {
       AddFireShot(shot);
       Spreads |= shot.Level >= TFireSprite::SpreadingLevel;
+      Burns = true;
       StrongestHit = std::max(StrongestHit, 1);
     }
   }
@@ -75,6 +82,7 @@ struct TLegacy {
     LongestFuel = std::max(LongestFuel, fire.Fuel);
     if (!own) return;
     LongestOwnFuel = std::max(LongestOwnFuel, fire.Fuel);
+    Burns = true;
     Spreads |= fire.Level >= TFireSprite::SpreadingLevel && fire.Fuel >= TFireSprite::SpreadingFuel;
     StrongestHit = std::max(StrongestHit, 1);
   }
@@ -215,12 +223,17 @@ std::int64_t ScoreStillInReach(const TWorld& world, int player) {
 
   // A kill is worth (combo + 3) quarters of 5 x (damage + kind / 2 - 1).
   const std::int64_t quarter = 5 * (legacy.StrongestHit + targets.HighestKind / 2 - 1);
-  const std::int64_t kills = targets.Count;
+  std::int64_t kills = targets.Count;
+  // Hits that leave a tank alive take at least their damage from its life; the last one may deal more.
+  std::int64_t hits = targets.Life + kills * (legacy.StrongestHit - 1);
+  if (!legacy.HitsAround()) {
+    // A shot loses at least the damage that it deals, so it deals no more than its life, a kill at a time.
+    kills = std::min(kills, legacy.ShotLife);
+    hits = std::min(hits, legacy.ShotLife);
+  }
   const std::int64_t combo = std::max(state.GetCombo(player), 0);
   const std::int64_t killScore = quarter * (kills * (combo + 3) + kills * (kills + 1) / 2);
-  // Hits that leave a tank alive take at least their damage from its life; the last one may deal more.
-  const std::int64_t hits = openRun + targets.Life + kills * (legacy.StrongestHit - 1);
-  return killScore + RunBonus(hits);
+  return killScore + RunBonus(openRun + hits);
 }
 
 }  // namespace tarnvik

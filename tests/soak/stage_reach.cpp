@@ -92,7 +92,7 @@ std::optional<std::string> InLineOfFire(TWorld& world, const TEnemy& target,
   for (const TShotTarget& place : target.Places) {
     std::vector<TShotTarget> met{place};
     for (const TShotTarget& shield : shields) {
-      if (shield.Tank != target.Tank) met.push_back(shield);
+      if (shield.Sprite != target.Tank) met.push_back(shield);
     }
     for (int d = 0; d < DirectionCount; ++d) {
       const TPoint step = DirectionStep(ToDirection(d));

@@ -5,6 +5,7 @@
 #include "base/rounding.h"
 #include "game/main_loop.h"
 #include "stage/chips.h"
+#include "world/arms/flag_sprite.h"
 #include "world/tanks/tank_sprite.h"
 #include "world/world.h"
 
@@ -57,6 +58,15 @@ TShotTarget ShotTarget(const TTankSprite& tank, TPoint shift) {
           shield};
 }
 
+TShotTarget ShotTarget(const TFlagSprite& flag) {
+  const int margin = (flag.Invincible ? 6 : -3) - ShotStray;
+  const TPoint at{Trunc(flag.X), Trunc(flag.Y)};
+  return {&flag,
+          {Round(flag.X / CellSize), Round(flag.Y / CellSize)},
+          {at.X - margin, at.Y - margin, at.X + flag.Width + margin, at.Y + flag.Height + margin},
+          std::nullopt};
+}
+
 std::vector<TShotTarget> ShotTargets(const std::vector<const TTankSprite*>& tanks) {
   std::vector<TShotTarget> targets;
   for (const TTankSprite* tank : tanks) targets.push_back(ShotTarget(*tank));
@@ -91,7 +101,7 @@ TShotFlight FollowShot(TWorld& world, double x, double y, TDirection way,
     // What it touches counts before the walls under it, as in the game.
     for (const TShotTarget* target : inLane) {
       if (RectOverlaps(box, target->Box))
-        return {target->Tank, target->Shield && RectOverlaps(box, *target->Shield)};
+        return {target->Sprite, target->Shield && RectOverlaps(box, *target->Shield)};
     }
     if (WallStopsShot(world, shotX, shotY, step, walls)) return {};
     speed = std::min(speed + gun.Accel * StepTime / 1000, gun.TopSpeed);

@@ -10,24 +10,27 @@
 
 namespace tarnvik {
 
+class TFlagSprite;
+class TSprite;
 class TTankSprite;
 class TWorld;
 
-// A tank as a shot meets it, where it stands or shifted by whole cells. Its box is narrowed by the stray of
-// the shots of a strong gun, so that every shot aimed at it meets it.
+// A tank or the flag as a shot meets it, where it stands or shifted by whole cells. Its box is narrowed by
+// the stray of the shots of a strong gun, so that every shot aimed at it meets it.
 struct TShotTarget {
-  const TTankSprite* Tank;
+  const TSprite* Sprite;
   TPoint Cell;
   TRect Box;
   std::optional<TRect> Shield;  // the band before its front that stops shots
 };
 
 TShotTarget ShotTarget(const TTankSprite& tank, TPoint shift = {});
+TShotTarget ShotTarget(const TFlagSprite& flag);
 std::vector<TShotTarget> ShotTargets(const std::vector<const TTankSprite*>& tanks);
 
-// What a shot meets first, if anything: a tank, maybe at its front shield.
+// What a shot meets first, if anything: a tank, maybe at its front shield, or the flag.
 struct TShotFlight {
-  const TTankSprite* Met = nullptr;
+  const TSprite* Met = nullptr;
   bool Shielded = false;
 };
 

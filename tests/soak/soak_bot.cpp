@@ -144,7 +144,7 @@ TGrid<int> FiringSpots(TWorld& world, const std::vector<TShotTarget>& targets) {
           const TShotFlight flight = FollowShot(
               world, block.X * CellSize + side.X * shift, block.Y * CellSize + side.Y * shift, way, targets,
               TWallsInWay::AsTheyAre, shift == 0 ? TShotStart::InLane : TShotStart::AtTheTurn);
-          return flight.Met == target.Tank && !flight.Shielded;
+          return flight.Met == target.Sprite && !flight.Shielded;
         };
         const auto mark = [&](int distance) {
           const TPoint block = blockAt(distance);
@@ -247,13 +247,14 @@ std::vector<TShotTarget> NextPlaces(const std::vector<const TTankSprite*>& enemi
 }  // namespace
 
 std::optional<TSoakBot::TAim> TSoakBot::TowardFiringSpot(TWorld& world,
+                                                         const std::vector<TShotTarget>& targets,
                                                          const std::vector<const TTankSprite*>& enemies,
                                                          const TTankSprite& own) {
   const bool fresh = FTurn - FSpotsTurn >= SpotTurns;
   if (fresh) FSpotsTurn = FTurn;
   for (std::size_t round = 0; round < FSpots.size(); ++round) {
     TGrid<int>& spots = FSpots.at(round);
-    if (fresh) spots = FiringSpots(world, round == 0 ? ShotTargets(enemies) : NextPlaces(enemies));
+    if (fresh) spots = FiringSpots(world, round == 0 ? targets : NextPlaces(enemies));
     const TPoint start = own.Cell();
     // On a spot, but a little off its grid point: its shots still fly in the spot's lane once it turns.
     if (const std::optional<TSpot> spot = TSpot::Of(spots.Get(start.X, start.Y)))
@@ -319,19 +320,22 @@ TInputStates TSoakBot::Battle(TWorld& world, const TTankSprite& own) {
   FWaiting = false;
   // One who is leaving gives the stage up: idle tanks may wait for ever where the enemies do not come.
   const std::vector<const TTankSprite*> enemies = LiveEnemies(world);
-  const TSprite* flag = world.GameState.Flag;
+  const TFlagSprite* flag = world.GameState.Flag;
+  const std::vector<TShotTarget> targets =
+      Away ? (flag ? std::vector{ShotTarget(*flag)} : std::vector<TShotTarget>{}) : ShotTargets(enemies);
   std::optional<TLine> line;
   std::optional<TAim> spot;
   if (FWanderTurns > 0) {
     --FWanderTurns;
     heading = FWander;
     FIntent = "wandering off";
-  } else if (!Away && (line = LineOfFire(world, own, ShotTargets(enemies), BeatsShields(own)))) {
+  } else if ((line = LineOfFire(world, own, targets, !Away && BeatsShields(own)))) {
     heading = line->Way;
     aimed = true;
     atOnce = line->AtTheTurn;
-    FIntent = "shooting";
-  } else if (!Away && (spot = TowardFiringSpot(world, enemies, own))) {
+    FIntent = Away ? "shooting at the flag" : "shooting";
+  } else if ((spot = TowardFiringSpot(world, targets, Away ? std::vector<const TTankSprite*>{} : enemies,
+                                      own))) {
     heading = spot->Way;
     // Facing the right way on a spot, the bot stands: every start would carry it off the spot.
     FWaiting = spot->OnSpot && spot->Face;
@@ -341,7 +345,7 @@ TInputStates TSoakBot::Battle(TWorld& world, const TTankSprite& own) {
                      : spot->OnSpot ? "driving across"
                                     : "driving to",
                      own.Cell().X, own.Cell().Y, spot->Later ? " for where an enemy may stand next" : "");
-  } else if (const TSprite* target = Away ? flag : NearestEnemy(enemies, own)) {
+  } else if (const TSprite* target = Away ? static_cast<const TSprite*>(flag) : NearestEnemy(enemies, own)) {
     FIntent = Away ? "driving to the flag" : "driving to the nearest enemy";
     const double dx = target->X - own.X;
     const double dy = target->Y - own.Y;

@@ -13,6 +13,7 @@
 
 #include "game/screens/screen_sequence.h"
 #include "platform/input/dx_input.h"
+#include "soak/shot_path.h"
 #include "world/directions.h"
 #include "world/map/grid.h"
 
@@ -50,7 +51,9 @@ class TSoakBot {
   };
 
   TInputStates Battle(TWorld& world, const TTankSprite& own);
-  std::optional<TAim> TowardFiringSpot(TWorld& world, const std::vector<const TTankSprite*>& enemies,
+  // `targets` are what to shoot at now, `enemies` those whose next places may be waited for.
+  std::optional<TAim> TowardFiringSpot(TWorld& world, const std::vector<TShotTarget>& targets,
+                                       const std::vector<const TTankSprite*>& enemies,
                                        const TTankSprite& own);
   TInputStates Pulse(int period);
   int Draw(int count) { return static_cast<int>(FRandom() % static_cast<std::uint64_t>(count)); }

@@ -334,9 +334,10 @@ class TSoak {
       FSeen.clear();
       return;
     }
+    const std::set<int> still = WatchStillEnemies(now);
     if (now < FNextJudgement || FBots.front().Away) return;
     FNextJudgement = now + JudgePeriod;
-    const TReach reach = JudgeReach(FHost.Game->World, StillEnemies());
+    const TReach reach = JudgeReach(FHost.Game->World, still);
     if (!reach.OutOfReach) return;
     FOutOfReach.push_back(Format("%s after %d s without a kill: %s", FStage.c_str(),
                                  static_cast<int>((now - FLastKill) / 1000), reach.Why.c_str()));
@@ -346,17 +347,19 @@ class TSoak {
     FScreenStart = now;
   }
 
-  // The enemies that stand on the cell where they stood at the last look, facing the same way.
-  std::set<int> StillEnemies() {
-    std::map<int, std::tuple<int, int, TDirection>> seen;
+  // Notes since when each enemy has stood on its cell facing its way; those that have for a while keep doing
+  // so, as a smart one that brakes for good does, whatever the rule that holds them.
+  std::set<int> WatchStillEnemies(std::int64_t now) {
+    std::map<int, TStill> seen;
     std::set<int> still;
     for (int i = 0; i < FHost.State().TankCount(); ++i) {
       const TTankSprite& tank = FHost.State().Tanks(i);
       if (tank.Side != ComputerSide) continue;
-      const auto now = std::tuple{tank.Cell().X, tank.Cell().Y, tank.Direction};
-      seen[tank.UniqueId] = now;
-      if (const auto before = FSeen.find(tank.UniqueId); before != FSeen.end() && before->second == now)
-        still.insert(tank.UniqueId);
+      TStill at{tank.Cell().X, tank.Cell().Y, tank.Direction, now};
+      if (const auto before = FSeen.find(tank.UniqueId); before != FSeen.end() && before->second.Same(at))
+        at.Since = before->second.Since;
+      if (tank.Speed == 0 && now - at.Since >= JudgePeriod) still.insert(tank.UniqueId);
+      seen[tank.UniqueId] = at;
     }
     FSeen = std::move(seen);
     return still;
@@ -458,7 +461,14 @@ class TSoak {
   std::int64_t FLastKill = 0;
   std::int64_t FNextJudgement = 0;
   std::vector<std::string> FOutOfReach;
-  std::map<int, std::tuple<int, int, TDirection>> FSeen;
+  struct TStill {
+    int X;
+    int Y;
+    TDirection Facing;
+    std::int64_t Since;
+    bool Same(const TStill& other) const { return X == other.X && Y == other.Y && Facing == other.Facing; }
+  };
+  std::map<int, TStill> FSeen;  // by the enemies' identifiers
   std::string FLongestFailStage;
 };
 

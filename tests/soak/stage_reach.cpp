@@ -92,7 +92,7 @@ std::optional<std::string> InLineOfFire(TWorld& world, const TEnemy& target,
   for (const TShotTarget& place : target.Places) {
     std::vector<TShotTarget> met{place};
     for (const TShotTarget& shield : shields) {
-      if (shield.Tank != target.Tank) met.push_back(shield);
+      if (shield.Sprite != target.Tank) met.push_back(shield);
     }
     for (int d = 0; d < DirectionCount; ++d) {
       const TPoint step = DirectionStep(ToDirection(d));
@@ -158,6 +158,9 @@ TReach JudgeReach(TWorld& world, const std::set<int>& still) {
     if (tank.Side != ComputerSide || tank.Dying || tank.IsDead()) continue;
     if (!tank.HasAppeared() || !tank.Active || tank.Invincible)
       return {false, "an enemy is coming or flying"};
+    // Its heavy shots may open the hard walls around it.
+    if (tank.Weapon == TWeapon::ArmourPiercing && tank.Ammo > 0)
+      return {false, "an enemy holds a gun that breaks hard walls"};
     TEnemy enemy{
         &tank, HoldsItsFacing(world, tank) || (tank.Speed == 0 && still.contains(tank.UniqueId)), {}};
     if (enemy.Fixed) {

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -284,7 +285,10 @@ class TSoak {
       FScreenStart = FHost.GameTime();
     }
     if (screen == gsPlay && FHost.State().TotalLives() <= 0) {
-      if (!FOutSince) FOutSince = FHost.GameTime();
+      if (!FOutSince) {
+        FOutSince = FHost.GameTime();
+        FOutWithCredits = FHost.State().Credits() > 0;
+      }
     } else {
       FOutSince.reset();
     }
@@ -369,9 +373,10 @@ class TSoak {
   void NoteFailWait() {
     const std::int64_t wait = FHost.GameTime() - *FOutSince;
     FOutSince.reset();
-    if (wait <= FLongestFailWait) return;
-    FLongestFailWait = wait;
-    FLongestFailStage = FStage;
+    TFailWait& longest = FFailWaits.at(FOutWithCredits ? 1 : 0);
+    if (wait <= longest.Time) return;
+    longest.Time = wait;
+    longest.Stage = FStage;
   }
 
   // Where each tank stands and what holds it, for a stage that does not end.
@@ -436,13 +441,20 @@ class TSoak {
     for (const auto& [stage, count] : FPlayed) levels.insert(stage.back() - '0');
     std::cout << "soak: " << minutes << " min " << FHost.GameTime() / 1000 % 60 << " s of game time in "
               << wall / 1000 << " s, " << FPlayed.size() << " stages and levels, " << levels.size()
-              << " levels, the longest wait for a lost stage's result " << FLongestFailWait << " ms"
-              << (FLongestFailStage.empty() ? "" : " (" + FLongestFailStage + ")") << "\n";
+              << " levels\n";
+    // With credits left the players have a while to join again; without, the result should come at once.
+    for (const bool credits : {false, true}) {
+      const TFailWait& longest = FFailWaits.at(credits ? 1 : 0);
+      std::cout << "soak: the longest wait for a lost stage's result after the last tank, "
+                << (credits ? "with credits left: " : "without credits: ") << longest.Time << " ms"
+                << (longest.Stage.empty() ? "" : " (" + longest.Stage + ")") << "\n";
+    }
     for (const auto& [stage, count] : FPlayed) std::cout << "  " << stage << ": " << count << "\n";
     std::cout << "soak: " << FOutOfReach.size() << " stages given up, with no enemy left in reach\n";
     for (const std::string& stage : FOutOfReach) std::cout << "  " << stage << "\n";
     testing::Test::RecordProperty("game_seconds", static_cast<int>(FHost.GameTime() / 1000));
-    testing::Test::RecordProperty("longest_fail_wait_ms", static_cast<int>(FLongestFailWait));
+    testing::Test::RecordProperty("longest_fail_wait_without_credits_ms",
+                                  static_cast<int>(FFailWaits[0].Time));
   }
 
   std::mt19937_64 FRandom;
@@ -456,7 +468,12 @@ class TSoak {
   std::map<std::string, int> FPlayed;
   // Since when no player has had a life on the play screen.
   std::optional<std::int64_t> FOutSince;
-  std::int64_t FLongestFailWait = 0;
+  bool FOutWithCredits = false;
+  struct TFailWait {
+    std::int64_t Time = 0;
+    std::string Stage;
+  };
+  std::array<TFailWait, 2> FFailWaits;  // without credits left, with
   int FEnemiesLeft = 0;
   std::int64_t FLastKill = 0;
   std::int64_t FNextJudgement = 0;
@@ -469,7 +486,6 @@ class TSoak {
     bool Same(const TStill& other) const { return X == other.X && Y == other.Y && Facing == other.Facing; }
   };
   std::map<int, TStill> FSeen;  // by the enemies' identifiers
-  std::string FLongestFailStage;
 };
 
 TEST(Soak, OnePlayerAlone) {

@@ -107,9 +107,7 @@ void TArmsSprite::Fly(int moveCount) {
   Collision();
   // A shot spent on what it touched still wears the walls of its own lanes, with the life it has left. Its
   // burst may be larger and centred elsewhere, so the lanes come from where the shot flew to.
-  const int resistance = HitWalls(flownX, flownY);
-  if (Dying) return;
-  Hit(resistance, ComputerSide);
+  Hit(HitWalls(flownX, flownY), ComputerSide);
 
   const TWeaponInfo& info = WeaponInfo(Weapon);
   Speed = std::min(Speed + info.Accel * moveCount / 1000, info.TopSpeed);

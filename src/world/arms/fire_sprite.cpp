@@ -8,7 +8,6 @@
 namespace tarnvik {
 namespace {
 
-
 struct TFireLook {
   int Row;
   int Z;

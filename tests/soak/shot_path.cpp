@@ -40,13 +40,22 @@ bool WallStopsShot(TWorld& world, double x, double y, TPoint step, TWallsInWay w
 
 }  // namespace
 
+int GunStray(const TTankSprite& tank) {
+  if (tank.Weapon == TWeapon::Rapid && tank.Ammo > 0 && tank.PowerLevel == 1) return ShotStray;
+  if (tank.PowerLevel >= 3) return 2 * ShotStray;
+  return tank.PowerLevel == 2 ? ShotStray : 0;
+}
+
 bool BeatsShields(const TTankSprite& tank) {
   return tank.Ammo > 0 && (tank.Weapon == TWeapon::Fire || tank.Weapon == TWeapon::Explosion ||
                            tank.Weapon == TWeapon::ArmourPiercing);
 }
 
-TShotTarget ShotTarget(const TTankSprite& tank, TPoint shift) {
-  const int margin = (tank.Invincible ? 6 : -3) - ShotStray;
+// The shot's box here is a pixel wider on each side than the game's.
+constexpr int ProofMargin = 2;
+
+TShotTarget ShotTarget(const TTankSprite& tank, TPoint shift, TShotModel model) {
+  const int margin = model == TShotModel::Proof ? ProofMargin : (tank.Invincible ? 6 : -3) - ShotStray;
   const TPoint at{Trunc(tank.X) + shift.X * CellSize, Trunc(tank.Y) + shift.Y * CellSize};
   std::optional<TRect> shield;
   if (tank.Armour == TArmour::Shield && !tank.Invincible)
@@ -74,12 +83,15 @@ std::vector<TShotTarget> ShotTargets(const std::vector<const TTankSprite*>& tank
 }
 
 TShotFlight FollowShot(TWorld& world, double x, double y, TDirection way,
-                       const std::vector<TShotTarget>& targets, TWallsInWay walls, TShotStart start) {
+                       const std::vector<TShotTarget>& targets, TWallsInWay walls, TShotStart start,
+                       TShotModel model, int aside) {
   const TPoint step = DirectionStep(way);
   if (start == TShotStart::InLane) {
     if (step.X == 0) x = CellSize * Round(x / CellSize);
     if (step.Y == 0) y = CellSize * Round(y / CellSize);
   }
+  x += step.Y * aside;
+  y += step.X * aside;
   const TWeaponInfo& gun = WeaponInfo(TWeapon::Normal);
   double shotX = x + (step.X + 1) * (TankSize - ShotSize) / 2.0;
   double shotY = y + (step.Y + 1) * (TankSize - ShotSize) / 2.0;
@@ -92,8 +104,10 @@ TShotFlight FollowShot(TWorld& world, double x, double y, TDirection way,
     if (low < across + ShotSize && high > across) inLane.push_back(&target);
   }
   int speed = gun.StartSpeed;
-  // The shot dies at the first move after its range has run out.
-  for (int range = gun.Range; range > -StepTime; range -= StepTime) {
+  // The shot dies at the first move after its range has run out. Across the whole field a shot of any speed
+  // takes fewer moves than this.
+  const int range = model == TShotModel::Proof ? 1000 * StepTime : gun.Range;
+  for (int left = range; left > -StepTime; left -= StepTime) {
     const double distance = speed / ShotSpeedUnit * StepTime;
     shotX += distance * step.X;
     shotY += distance * step.Y;

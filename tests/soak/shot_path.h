@@ -15,8 +15,12 @@ class TSprite;
 class TTankSprite;
 class TWorld;
 
-// A tank or the flag as a shot meets it, where it stands or shifted by whole cells. Its box is narrowed by
-// the stray of the shots of a strong gun, so that every shot aimed at it meets it.
+// How a flight is worked out: to aim, so that what it meets is met whatever the gun's stray; or to prove that
+// nothing can meet a target, so that whatever may meet it does, at any range.
+enum class TShotModel : bool { Aim, Proof };
+
+// A tank or the flag as a shot meets it, where it stands or shifted by whole cells. To aim, its box is
+// narrowed by the stray of the shots of a strong gun; to prove, widened past the shot's own.
 struct TShotTarget {
   const TSprite* Sprite;
   TPoint Cell;
@@ -24,7 +28,7 @@ struct TShotTarget {
   std::optional<TRect> Shield;  // the band before its front that stops shots
 };
 
-TShotTarget ShotTarget(const TTankSprite& tank, TPoint shift = {});
+TShotTarget ShotTarget(const TTankSprite& tank, TPoint shift = {}, TShotModel model = TShotModel::Aim);
 TShotTarget ShotTarget(const TFlagSprite& flag);
 std::vector<TShotTarget> ShotTargets(const std::vector<const TTankSprite*>& tanks);
 
@@ -52,9 +56,14 @@ enum class TShotStart : bool {
 };
 
 // Follows a shot fired by a tank that stands at (x, y) and turns toward `way`, move by move, until it meets
-// one of the targets, a wall stops it or its range ends.
+// one of the targets, a wall stops it or its range ends; to prove, a range that no gun has stops nothing.
+// `aside` moves the shot across its way of flight, as a strong gun strays.
 TShotFlight FollowShot(TWorld& world, double x, double y, TDirection way,
                        const std::vector<TShotTarget>& targets, TWallsInWay walls = TWallsInWay::AsTheyAre,
-                       TShotStart start = TShotStart::InLane);
+                       TShotStart start = TShotStart::InLane, TShotModel model = TShotModel::Aim,
+                       int aside = 0);
+
+// How far aside from the middle of its lane a shot of the tank's gun may stray.
+int GunStray(const TTankSprite& tank);
 
 }  // namespace tarnvik

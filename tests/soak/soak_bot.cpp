@@ -14,6 +14,7 @@
 #include "soak/shot_path.h"
 #include "stage/chips.h"
 #include "world/arms/flag_sprite.h"
+#include "world/arms/mine_sprite.h"
 #include "world/map/grid.h"
 #include "world/tanks/tank_sprite.h"
 #include "world/world.h"
@@ -91,16 +92,23 @@ bool GunReady(const TTankSprite& tank) {
   return tank.Heat < tank.HeatLimit && tank.Reload <= 0;
 }
 
+// A strong gun's shots stray to either side by turns: a line that only those aside meet is still worth the
+// shots that go the other way.
 std::optional<TLine> LineOfFire(TWorld& world, const TTankSprite& own,
                                 const std::vector<TShotTarget>& targets, bool beatsShields) {
   std::optional<TLine> shielded;
+  const int stray = GunStray(own);
   for (int turn = 0; turn < DirectionCount; ++turn) {
     const TDirection way = ToDirection(static_cast<int>(own.Direction) + turn);
     const bool across = turn % 2 != 0 && GunReady(own);
-    const TShotFlight flight = FollowShot(world, own.X, own.Y, way, targets, TWallsInWay::AsTheyAre,
-                                          across ? TShotStart::AtTheTurn : TShotStart::InLane);
-    if (flight.Met && !flight.Shielded) return TLine{way, across, false};
-    if (flight.Met && beatsShields && !shielded) shielded = TLine{way, across, true};
+    for (const int aside : {0, -stray, stray}) {
+      if (aside != 0 && stray == 0) continue;
+      const TShotFlight flight =
+          FollowShot(world, own.X, own.Y, way, targets, TWallsInWay::AsTheyAre,
+                     across ? TShotStart::AtTheTurn : TShotStart::InLane, TShotModel::Aim, aside);
+      if (flight.Met && !flight.Shielded) return TLine{way, across, false};
+      if (flight.Met && beatsShields && !shielded) shielded = TLine{way, across, true};
+    }
   }
   return shielded;
 }
@@ -122,7 +130,7 @@ struct TSpot {
 // Each block from which a shot meets one of the targets first, before the others. They are looked for along
 // the lines away from each target until a wall or the gun's range stops the shots: in the lanes of the
 // target's block and beside it, and between them, where a tank that drives across shoots as it turns.
-TGrid<int> FiringSpots(TWorld& world, const std::vector<TShotTarget>& targets) {
+TGrid<int> FiringSpots(TWorld& world, const std::vector<TShotTarget>& targets, int stray) {
   TGrid<int> spots;
   for (const TShotTarget& target : targets) {
     const TPoint cell = target.Cell;
@@ -141,10 +149,15 @@ TGrid<int> FiringSpots(TWorld& world, const std::vector<TShotTarget>& targets) {
         const auto meets = [&](int distance) {
           const TPoint block = blockAt(distance);
           if (!TFirstSteps::Contains(block.X, block.Y)) return false;
-          const TShotFlight flight = FollowShot(
-              world, block.X * CellSize + side.X * shift, block.Y * CellSize + side.Y * shift, way, targets,
-              TWallsInWay::AsTheyAre, shift == 0 ? TShotStart::InLane : TShotStart::AtTheTurn);
-          return flight.Met == target.Sprite && !flight.Shielded;
+          for (const int aside : {0, -stray, stray}) {
+            if (aside != 0 && (stray == 0 || shift != 0)) continue;
+            const TShotFlight flight =
+                FollowShot(world, block.X * CellSize + side.X * shift, block.Y * CellSize + side.Y * shift,
+                           way, targets, TWallsInWay::AsTheyAre,
+                           shift == 0 ? TShotStart::InLane : TShotStart::AtTheTurn, TShotModel::Aim, aside);
+            if (flight.Met == target.Sprite && !flight.Shielded) return true;
+          }
+          return false;
         };
         const auto mark = [&](int distance) {
           const TPoint block = blockAt(distance);
@@ -254,7 +267,7 @@ std::optional<TSoakBot::TAim> TSoakBot::TowardFiringSpot(TWorld& world,
   if (fresh) FSpotsTurn = FTurn;
   for (std::size_t round = 0; round < FSpots.size(); ++round) {
     TGrid<int>& spots = FSpots.at(round);
-    if (fresh) spots = FiringSpots(world, round == 0 ? targets : NextPlaces(enemies));
+    if (fresh) spots = FiringSpots(world, round == 0 ? targets : NextPlaces(enemies), GunStray(own));
     const TPoint start = own.Cell();
     // On a spot, but a little off its grid point: its shots still fly in the spot's lane once it turns.
     if (const std::optional<TSpot> spot = TSpot::Of(spots.Get(start.X, start.Y)))
@@ -265,7 +278,22 @@ std::optional<TSoakBot::TAim> TSoakBot::TowardFiringSpot(TWorld& world,
   return std::nullopt;
 }
 
-namespace {}  // namespace
+// The first step toward a strong enemy mine, which throws a tank that drives onto it over the walls around:
+// a way out, or in, for a player whose shots have long met nothing.
+std::optional<TDirection> TowardThrowingMine(TWorld& world, const TTankSprite& own) {
+  constexpr int ThrowingLevel = 2;
+  TGrid<int> mines;
+  bool any = false;
+  for (int i = 0; i < world.Engine.Count(); ++i) {
+    const auto* mine = dynamic_cast<const TMineSprite*>(&world.Engine.Items(i));
+    if (!mine || mine->IsDead() || mine->Side != ComputerSide || mine->Level < ThrowingLevel) continue;
+    const TPoint spot{Trunc(mine->X / CellSize), Trunc(mine->Y / CellSize)};
+    if (!TFirstSteps::Contains(spot.X, spot.Y)) continue;
+    mines.Set(spot.X, spot.Y, 1);
+    any = true;
+  }
+  return any ? TowardSpot(world, mines, own) : std::nullopt;
+}
 
 TInputStates TSoakBot::Decide(TWorld& world, TGameScreen screen, int player) {
   ++FTurn;
@@ -334,6 +362,10 @@ TInputStates TSoakBot::Battle(TWorld& world, const TTankSprite& own) {
     aimed = true;
     atOnce = line->AtTheTurn;
     FIntent = Away ? "shooting at the flag" : "shooting";
+  } else if (const std::optional<TDirection> ride =
+                 Spend && !Away ? TowardThrowingMine(world, own) : std::nullopt) {
+    heading = *ride;
+    FIntent = "driving onto a mine that throws";
   } else if ((spot = TowardFiringSpot(world, targets, Away ? std::vector<const TTankSprite*>{} : enemies,
                                       own))) {
     heading = spot->Way;
@@ -378,7 +410,8 @@ TInputStates TSoakBot::Battle(TWorld& world, const TTankSprite& own) {
   const bool ready = atOnce || own.Direction == heading;
   if ((aimed && ready) || ((wallAhead(heading, IsWall) || Draw(8) == 0) && FTurn % 2 == 0))
     states.Include(TInputState::Button1);
-  if (aimed && ready && ((line && line->Shielded) || Draw(30) == 0)) states.Include(TInputState::Button2);
+  if ((aimed && ready && ((line && line->Shielded) || Draw(30) == 0)) || (Spend && FTurn % 2 == 0))
+    states.Include(TInputState::Button2);
   return states;
 }
 

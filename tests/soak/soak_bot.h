@@ -36,6 +36,9 @@ class TSoakBot {
   // Ends the game from now on, as somebody who is leaving: shoots at the own flag, takes no further credit
   // and leaves the screens between stages alone; a return plays on.
   bool Away = false;
+  // For a stage that has gone quiet: fires the special weapon whenever the gun is ready, to use up shots kept
+  // for a line that never comes, and drives onto a strong enemy mine to be thrown over the walls.
+  bool Spend = false;
   // What the bot was about at its last turn on the battlefield, to tell where it is stuck.
   const std::string& Intent() const { return FIntent; }
 

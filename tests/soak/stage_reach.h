@@ -19,6 +19,7 @@ struct TReach {
 
 // `still` holds the identifiers of the enemies that have been seen standing on the same cell, facing the same
 // way, for a long while: they hold their facing as a smart one that brakes for good does.
-TReach JudgeReach(TWorld& world, const std::set<int>& still = {});
+// `hiddenItems`: a bonus item still lies under a wall, which may raise a player's gun to its strongest.
+TReach JudgeReach(TWorld& world, const std::set<int>& still = {}, bool hiddenItems = false);
 
 }  // namespace tarnvik

@@ -132,15 +132,39 @@ std::optional<std::string> InLineOfFire(TWorld& world, const TEnemy& target,
 
 // A strong enemy mine throws a tank that touches it up to 120 pixels a second aside for up to 2 s: the
 // players may land anywhere within that of a mine that they reach, and drive on from there.
-void AddThrows(TWorld& world, const TTankSprite& player, TBlocks& players) {
+// Where strong enemy mines lie, and where an enemy that lays them may still lay one: up to two cells from
+// where it can drive.
+std::vector<TPoint> ThrowingMineSpots(TWorld& world) {
   constexpr int ThrowingLevel = 2;
-  constexpr int ThrowBlocks = 16;
-  std::vector<const TMineSprite*> mines;
+  constexpr int LayingReach = 2;
+  std::vector<TPoint> spots;
   for (int i = 0; i < world.Engine.Count(); ++i) {
     const auto* mine = dynamic_cast<const TMineSprite*>(&world.Engine.Items(i));
     if (mine && !mine->IsDead() && mine->Side == ComputerSide && mine->Level >= ThrowingLevel)
-      mines.push_back(mine);
+      spots.push_back({Trunc(mine->X / CellSize), Trunc(mine->Y / CellSize)});
   }
+  for (int i = 0; i < world.GameState.TankCount(); ++i) {
+    const TTankSprite& layer = world.GameState.Tanks(i);
+    if (layer.Side != ComputerSide || layer.Dying || layer.Weapon != TWeapon::Mine || layer.Ammo <= 0 ||
+        layer.PowerLevel < ThrowingLevel)
+      continue;
+    const TBlocks reach = Reach(world, layer, layer.Cell());
+    for (int x = 1; x < FieldWidth; ++x) {
+      for (int y = 1; y < FieldHeight; ++y) {
+        if (!reach.Get(x, y)) continue;
+        for (int dx = -LayingReach; dx <= LayingReach; ++dx) {
+          for (int dy = -LayingReach; dy <= LayingReach; ++dy) spots.push_back({x + dx, y + dy});
+        }
+      }
+    }
+  }
+  return spots;
+}
+
+void AddThrows(TWorld& world, const TTankSprite& player, TBlocks& players) {
+  constexpr int ThrowBlocks = 16;
+  std::vector<std::optional<TPoint>> mines;
+  for (const TPoint spot : ThrowingMineSpots(world)) mines.emplace_back(spot);
   // A tank touches a mine from any block whose cells meet the mine's spot.
   const auto touched = [&](TPoint spot) {
     for (int dx = -1; dx <= 1; ++dx) {
@@ -152,11 +176,10 @@ void AddThrows(TWorld& world, const TTankSprite& player, TBlocks& players) {
   };
   for (bool grew = true; grew;) {
     grew = false;
-    for (const TMineSprite*& mine : mines) {
-      if (!mine) continue;
-      const TPoint spot{Trunc(mine->X / CellSize), Trunc(mine->Y / CellSize)};
-      if (!touched(spot)) continue;
-      mine = nullptr;
+    for (std::optional<TPoint>& mine : mines) {
+      if (!mine || !touched(*mine)) continue;
+      const TPoint spot = *mine;
+      mine.reset();
       grew = true;
       for (int x = spot.X - ThrowBlocks; x <= spot.X + ThrowBlocks; ++x) {
         for (int y = spot.Y - ThrowBlocks; y <= spot.Y + ThrowBlocks; ++y) {
@@ -173,18 +196,31 @@ void AddThrows(TWorld& world, const TTankSprite& player, TBlocks& players) {
   }
 }
 
-// What may still change the field in ways that the check does not follow: fire that spreads through trees,
-// and enemies that lay fire or mines.
+// What may still change the field in ways that the check does not follow: fire that burns, and an enemy's
+// fire shot that may light trees where the enemies drive, whose fire hurts them too.
 std::optional<std::string> FieldStillChanges(TWorld& world) {
   for (int i = 0; i < world.Engine.Count(); ++i) {
     const TSprite& sprite = world.Engine.Items(i);
     if (!sprite.IsDead() && dynamic_cast<const TFireSprite*>(&sprite)) return "a fire burns";
   }
+  bool fireShots = false;
   for (int i = 0; i < world.GameState.TankCount(); ++i) {
     const TTankSprite& tank = world.GameState.Tanks(i);
-    if (tank.Side == ComputerSide && tank.Ammo > 0 &&
-        (tank.Weapon == TWeapon::Mine || tank.Weapon == TWeapon::Fire))
-      return "an enemy lays mines or fire";
+    fireShots |= tank.Side == ComputerSide && tank.Ammo > 0 && tank.Weapon == TWeapon::Fire;
+  }
+  if (!fireShots) return std::nullopt;
+  for (int i = 0; i < world.GameState.TankCount(); ++i) {
+    const TTankSprite& tank = world.GameState.Tanks(i);
+    if (tank.Side != ComputerSide || tank.Dying) continue;
+    const TBlocks reach = Reach(world, tank, tank.Cell());
+    for (int x = 1; x < FieldWidth; ++x) {
+      for (int y = 1; y < FieldHeight; ++y) {
+        if (!reach.Get(x, y)) continue;
+        for (const TPoint cell : {TPoint{x, y}, TPoint{x + 1, y}, TPoint{x, y + 1}, TPoint{x + 1, y + 1}}) {
+          if (IsTrees(world.WallMap.GetChip(cell.X, cell.Y))) return "trees where the enemies drive may burn";
+        }
+      }
+    }
   }
   return std::nullopt;
 }

@@ -139,9 +139,15 @@ TGrid<int> FiringSpots(TWorld& world, const std::vector<TShotTarget>& targets, i
       const TPoint step = DirectionStep(way);
       const TPoint side{step.Y, step.X};
       const TDirection sideways = ToDirection(d + (step.Y != 0 ? 3 : 1));
+      // Between two lanes, a tank that drives across may shoot from anywhere as it turns.
+      std::vector<std::pair<int, double>> lanes;
       for (int half = -2; half <= 2; ++half) {
         const int aside = half < 0 ? (half - 1) / 2 : half / 2;
-        const double shift = half % 2 == 0 ? 0 : CellSize / 2.0;
+        if (half % 2 == 0) lanes.emplace_back(aside, 0);
+        for (int between = 2; half % 2 != 0 && between < CellSize; between += 2)
+          lanes.emplace_back(aside, between);
+      }
+      for (const auto& [aside, shift] : lanes) {
         const auto blockAt = [&](int distance) {
           return TPoint{cell.X - step.X * distance + side.X * aside,
                         cell.Y - step.Y * distance + side.Y * aside};

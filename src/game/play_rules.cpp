@@ -9,8 +9,6 @@ namespace {
 
 constexpr int ContinueTime = 7000;
 constexpr int WaitPerCookie = 3000;
-constexpr int MaxSpawnBatch = LargestEnemyBatch;
-constexpr int TimePerEnemy = EnemyBatchTime;
 constexpr int TimePerDemoEnemy = 3000;
 constexpr int HurryTime = 50;
 constexpr int LivesPerCredit = 4;
@@ -74,11 +72,11 @@ void TPlayRules::TickPlay(int elapsed) {
 
 void TPlayRules::SpawnWhenDue() {
   if (FSpawnTime > 0) return;
-  const int batch = FGame.World.Random(MaxSpawnBatch) + 1;
+  const int batch = FGame.World.Random(LargestEnemyBatch) + 1;
   for (int i = 0; i < batch; ++i) {
     if (!FGame.World.GameState.SpawnEnemy()) break;
   }
-  SetSpawnTime(FSpawnTime + TimePerEnemy * batch);
+  SetSpawnTime(FSpawnTime + EnemyBatchTime * batch);
 }
 
 // The world reads the clock to tell how many enemies may still come while a stage waits for a life.

@@ -278,8 +278,8 @@ TExploseSprite::TDamage TExploseSprite::BlastDamage(const TRect& target,
   return {DamageOf(best), absorbed};
 }
 
-int TExploseSprite::DamageOf(int cellLevel) const {
-  return Round(Power * cellLevel / 100000.0 + 0.25);
+int TExploseSprite::Damage(int power, int cellLevel) {
+  return Round(power * cellLevel / 100000.0 + 0.25);
 }
 
 }  // namespace tarnvik

@@ -25,6 +25,9 @@ class TExploseSprite : public TImageSprite {
   static constexpr int BasePower = 250;
   static constexpr int PowerPerLevel = 25;
   static constexpr int PowerOfLevel(int level) { return BasePower + PowerPerLevel * level; }
+  // What a blast of this power does to a tank in a cell of this level, in thousandths of the power.
+  static int Damage(int power, int cellLevel);
+  static constexpr int FullCellLevel = 1000;
   // Indexed [column][row].
   template <int Size>
   using TSquare = std::array<std::array<int, Size>, Size>;
@@ -72,7 +75,7 @@ class TExploseSprite : public TImageSprite {
   void BreakWalls();
   void Hurt(TLifeSprite& target);
   void SetOff(TMineSprite& mine) const;
-  int DamageOf(int cellLevel) const;
+  int DamageOf(int cellLevel) const { return Damage(Power, cellLevel); }
   TRect CellRect(int column, int row) const;
 
   TWorld& FWorld;

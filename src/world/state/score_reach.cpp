@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "base/rounding.h"
 #include "world/arms/arms_sprite.h"
 #include "world/arms/explose_sprite.h"
 #include "world/arms/fire_sprite.h"
@@ -29,9 +28,9 @@ int FuelOfShot(int level) {
   return TArmsSprite::FireFuel(level) + TArmsSprite::FireFuelDraw - 1;
 }
 
-// A blast hits at most its power in hundredths, rounded as its damage is.
+// No cell of a blast is stronger than its centre's full power.
 int BlastHit(int power) {
-  return Round(power / 100.0 + 0.25);
+  return TExploseSprite::Damage(power, TExploseSprite::FullCellLevel);
 }
 
 int BlastHitOfLevel(int level) {
@@ -199,10 +198,6 @@ TTargets Targets(const TWorld& world, std::int64_t lifetime) {
   const std::int64_t deaths = targets.Count + std::max(state.TotalLives(), 0);
   targets.Life += targets.Count * 2 * (items.X + HiddenSupplies) + items.Y + deaths;
   return targets;
-}
-
-std::int64_t RunBonus(std::int64_t hits) {
-  return 5 * hits * (hits + 1) / 2;
 }
 
 }  // namespace

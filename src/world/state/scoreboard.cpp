@@ -26,9 +26,8 @@ int Saturated(std::int64_t value) {
   return static_cast<int>(std::clamp<std::int64_t>(value, TLimits::min(), TLimits::max()));
 }
 
-// The k-th hit of a run is worth 5k points.
 int HitsBonus(std::int64_t hits) {
-  return Saturated(5 * hits * (hits + 1) / 2);
+  return Saturated(RunBonus(hits));
 }
 
 bool EarnsExtraLife(const TPlayerRecord& record) {

@@ -11,6 +11,11 @@
 
 namespace tarnvik {
 
+// What a run of hits pays as it closes: the k-th hit of a run is worth 5k points.
+constexpr std::int64_t RunBonus(std::int64_t hits) {
+  return 5 * hits * (hits + 1) / 2;
+}
+
 // `player` is 0 for the computer's side and 1..PlayerCount() for the players. For any other number
 // setters do nothing and getters give -1, null, false or an empty name.
 class TScoreboard {

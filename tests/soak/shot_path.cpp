@@ -6,6 +6,7 @@
 #include "game/main_loop.h"
 #include "stage/chips.h"
 #include "world/arms/flag_sprite.h"
+#include "world/arms/mine_sprite.h"
 #include "world/tanks/tank_sprite.h"
 #include "world/world.h"
 
@@ -18,7 +19,7 @@ constexpr double ShotSpeedUnit = 30000;
 constexpr int ShotStray = 4;
 
 bool StopsShot(int chip, TWallsInWay walls) {
-  if (walls == TWallsInWay::WornAway && (IsBrick(chip) || IsSteel(chip))) return false;
+  if (walls == TWallsInWay::WornAway && IsShotThrough(chip)) return false;
   return IsWall(chip) || chip == ChipBorder;
 }
 
@@ -39,6 +40,26 @@ bool WallStopsShot(TWorld& world, double x, double y, TPoint step, TWallsInWay w
 }
 
 }  // namespace
+
+bool IsShotThrough(int chip) {
+  return IsBrick(chip) || IsSteel(chip);
+}
+
+bool CanDriveOnceWorn(TWorld& world, const TTankSprite& tank, TPoint cell) {
+  if (tank.CanPass(cell)) return true;
+  return IsShotThrough(world.WallMap.GetChip(cell.X, cell.Y)) &&
+         world.GroundMap.GetChip(cell.X, cell.Y) < ChipWater;
+}
+
+std::vector<TPoint> ThrowingMines(TWorld& world) {
+  std::vector<TPoint> spots;
+  for (int i = 0; i < world.Engine.Count(); ++i) {
+    const auto* mine = dynamic_cast<const TMineSprite*>(&world.Engine.Items(i));
+    if (mine && !mine->IsDead() && mine->Side == ComputerSide && mine->Level >= ThrowingMineLevel)
+      spots.push_back({Trunc(mine->X / CellSize), Trunc(mine->Y / CellSize)});
+  }
+  return spots;
+}
 
 int GunStray(const TTankSprite& tank) {
   if (tank.Weapon == TWeapon::Rapid && tank.Ammo > 0 && tank.PowerLevel == 1) return ShotStray;

@@ -42,6 +42,17 @@ struct TShotFlight {
 // fire that a fire shot spreads and a blast reach around front shields, a heavy shot breaks them.
 bool BeatsShields(const TTankSprite& tank);
 
+// A wall that the normal gun wears away.
+bool IsShotThrough(int chip);
+
+// Whether a tank could drive into the cell once the players' shots have worn its wall away: water and the
+// walls that no normal shot breaks stay in the way.
+bool CanDriveOnceWorn(TWorld& world, const TTankSprite& tank, TPoint cell);
+
+// The spots of the enemy mines strong enough to throw a tank that touches them.
+std::vector<TPoint> ThrowingMines(TWorld& world);
+inline constexpr int ThrowingMineLevel = 2;
+
 enum class TWallsInWay : bool {
   AsTheyAre,
   // Bricks and steel do not stop the shot, as they do not once enough shots have worn them away.

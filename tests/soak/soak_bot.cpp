@@ -10,11 +10,9 @@
 #include <vector>
 
 #include "base/format.h"
-#include "base/rounding.h"
 #include "soak/shot_path.h"
 #include "stage/chips.h"
 #include "world/arms/flag_sprite.h"
-#include "world/arms/mine_sprite.h"
 #include "world/map/grid.h"
 #include "world/tanks/tank_sprite.h"
 #include "world/world.h"
@@ -189,11 +187,6 @@ TGrid<int> FiringSpots(TWorld& world, const std::vector<TShotTarget>& targets, i
   return spots;
 }
 
-// A wall that the normal gun wears away.
-bool IsShotThrough(int chip) {
-  return IsBrick(chip) || IsSteel(chip);
-}
-
 std::array<TPoint, 4> BlockCells(TPoint block) {
   return {block, TPoint{block.X + 1, block.Y}, TPoint{block.X, block.Y + 1},
           TPoint{block.X + 1, block.Y + 1}};
@@ -213,9 +206,7 @@ std::optional<TDirection> TowardSpot(TWorld& world, const TGrid<int>& spots, con
     int total = 1;
     for (const TPoint cell : FrontCells(block, way)) {
       if (own.CanPass(cell)) continue;
-      if (!IsShotThrough(world.WallMap.GetChip(cell.X, cell.Y)) ||
-          world.GroundMap.GetChip(cell.X, cell.Y) >= ChipWater)
-        return std::nullopt;
+      if (!CanDriveOnceWorn(world, own, cell)) return std::nullopt;
       total += WallCost;
     }
     return total;
@@ -287,13 +278,9 @@ std::optional<TSoakBot::TAim> TSoakBot::TowardFiringSpot(TWorld& world,
 // The first step toward a strong enemy mine, which throws a tank that drives onto it over the walls around:
 // a way out, or in, for a player whose shots have long met nothing.
 std::optional<TDirection> TowardThrowingMine(TWorld& world, const TTankSprite& own) {
-  constexpr int ThrowingLevel = 2;
   TGrid<int> mines;
   bool any = false;
-  for (int i = 0; i < world.Engine.Count(); ++i) {
-    const auto* mine = dynamic_cast<const TMineSprite*>(&world.Engine.Items(i));
-    if (!mine || mine->IsDead() || mine->Side != ComputerSide || mine->Level < ThrowingLevel) continue;
-    const TPoint spot{Trunc(mine->X / CellSize), Trunc(mine->Y / CellSize)};
+  for (const TPoint spot : ThrowingMines(world)) {
     if (!TFirstSteps::Contains(spot.X, spot.Y)) continue;
     mines.Set(spot.X, spot.Y, 1);
     any = true;

@@ -28,6 +28,7 @@
 #include "base/format.h"
 #include "game/game_fixture.h"
 #include "game/net_game_link.h"
+#include "soak/shot_path.h"
 #include "soak/soak_bot.h"
 #include "soak/stage_reach.h"
 #include "stage/chips.h"
@@ -381,7 +382,7 @@ class TSoak {
       const std::optional<TPoint> cell = FHost.Game->HiddenCookies.CookieCell(player);
       const int chip = cell ? world.WallMap.GetChip(cell->X, cell->Y) : ChipNone;
       // Only walls that the normal gun wears away: a hard wall wants a heavy shot.
-      if (cell && (IsBrick(chip) || IsSteel(chip))) world.WallMap.SetChip(cell->X, cell->Y, ChipNone);
+      if (cell && IsShotThrough(chip)) world.WallMap.SetChip(cell->X, cell->Y, ChipNone);
     }
   }
 

@@ -4,12 +4,10 @@
 #include <vector>
 
 #include "base/format.h"
-#include "base/rounding.h"
 #include "soak/shot_path.h"
 #include "soak/soak_bot.h"
 #include "stage/chips.h"
 #include "world/arms/fire_sprite.h"
-#include "world/arms/mine_sprite.h"
 #include "world/map/grid.h"
 #include "world/map/route_map.h"
 #include "world/state/general.h"
@@ -32,13 +30,8 @@ bool InField(TPoint block) {
 // that it drives into count, as one that stands half in a wall drives out of it.
 TBlocks Reach(TWorld& world, const TTankSprite& tank, TPoint start) {
   const auto open = [&](TPoint block, TDirection way) {
-    for (const TPoint cell : FrontCells(block, way)) {
-      if (tank.CanPass(cell)) continue;
-      const int chip = world.WallMap.GetChip(cell.X, cell.Y);
-      if (!(IsBrick(chip) || IsSteel(chip)) || world.GroundMap.GetChip(cell.X, cell.Y) >= ChipWater)
-        return false;
-    }
-    return true;
+    return std::ranges::all_of(FrontCells(block, way),
+                               [&](TPoint cell) { return CanDriveOnceWorn(world, tank, cell); });
   };
   TBlocks reach;
   std::vector<TPoint> next{start};
@@ -130,23 +123,15 @@ std::optional<std::string> InLineOfFire(TWorld& world, const TEnemy& target,
   return std::nullopt;
 }
 
-// A strong enemy mine throws a tank that touches it up to 120 pixels a second aside for up to 2 s: the
-// players may land anywhere within that of a mine that they reach, and drive on from there.
 // Where strong enemy mines lie, and where an enemy that lays them may still lay one: up to two cells from
 // where it can drive.
 std::vector<TPoint> ThrowingMineSpots(TWorld& world) {
-  constexpr int ThrowingLevel = 2;
   constexpr int LayingReach = 2;
-  std::vector<TPoint> spots;
-  for (int i = 0; i < world.Engine.Count(); ++i) {
-    const auto* mine = dynamic_cast<const TMineSprite*>(&world.Engine.Items(i));
-    if (mine && !mine->IsDead() && mine->Side == ComputerSide && mine->Level >= ThrowingLevel)
-      spots.push_back({Trunc(mine->X / CellSize), Trunc(mine->Y / CellSize)});
-  }
+  std::vector<TPoint> spots = ThrowingMines(world);
   for (int i = 0; i < world.GameState.TankCount(); ++i) {
     const TTankSprite& layer = world.GameState.Tanks(i);
     if (layer.Side != ComputerSide || layer.Dying || layer.Weapon != TWeapon::Mine || layer.Ammo <= 0 ||
-        layer.PowerLevel < ThrowingLevel)
+        layer.PowerLevel < ThrowingMineLevel)
       continue;
     const TBlocks reach = Reach(world, layer, layer.Cell());
     for (int x = 1; x < FieldWidth; ++x) {
@@ -161,6 +146,8 @@ std::vector<TPoint> ThrowingMineSpots(TWorld& world) {
   return spots;
 }
 
+// A strong enemy mine throws a tank that touches it up to 120 pixels a second aside for up to 2 s: the
+// players may land anywhere within that of a mine that they reach, and drive on from there.
 void AddThrows(TWorld& world, const TTankSprite& player, TBlocks& players) {
   constexpr int ThrowBlocks = 16;
   std::vector<std::optional<TPoint>> mines;
